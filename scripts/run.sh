@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the three programs and starts the editor (it needs a desktop session).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$(nproc)"
+echo "Built: build/bin/Quorvandel, build/bin/chandump, build/bin/chanload"
+exec build/bin/Quorvandel "$@"
