@@ -29,9 +29,10 @@ TEST(StrToInt, ReadsWholeNumbersAndRejectsEverythingElse) {
       {"$1F", 31},            // hexadecimal after "$", "x" and "0x"
       {"$ff", 255},
       {"x10", 16},
-      {"X10", 16},
       {"0x10", 16},
-      {"0X1a", 26},
+      {"0x1a", 26},
+      {"X10", std::nullopt},   // only a lower-case x marks hexadecimal
+      {"0X10", std::nullopt},
       {"-$10", -16},
       {"-0x10", -16},
       {"2147483647", 2147483647},
