@@ -1,13 +1,33 @@
 #include "programlist/RecordParser.h"
 
+#include <utility>
+
 #include "programlist/IntegerConversion.h"
 #include "programlist/ValueTables.h"
 
 namespace programlist {
 namespace {
 
-constexpr int kFieldCount = 15;
-constexpr int kBlankFieldCount = 11;  // fields 1 to 11 end at a blank, 12 to 15 at a quote
+// The fields of a record line in file order (field 1 is kSatelliteWord).
+enum Field {
+  kSatelliteWord,
+  kSatelliteCode,
+  kFrequency,
+  kPolarity,
+  kSymbolRate,
+  kFec,
+  kServiceId,
+  kPcrPid,
+  kAudioPid,
+  kVideoPid,
+  kFav,
+  kQiv,  // the first field cut at a double quote
+  kName,
+  kBouquetNumber,
+  kBouquetName,
+  kFieldCount
+};
+using Fields = std::array<std::string, kFieldCount>;
 constexpr size_t kFrequencyDigits = 5;
 constexpr size_t kMaxNameBytes = 50;
 
@@ -37,27 +57,27 @@ bool IsNumberInRange(const std::string& field, int32_t min, int32_t max) {
   return TryStrToInt(field, value) && value >= min && value <= max;
 }
 
-// Checks the tuning fields 1 to 10 (index 0 is field 1) and fills their cells.
-bool TakeTuningFields(const std::array<std::string, kFieldCount>& f, ChannelRecord& record) {
+// Checks the tuning fields (satellite to video PID) and fills their cells.
+bool TakeTuningFields(const Fields& f, ChannelRecord& record) {
   auto& cells = record.cells;
-  cells[colSatellite] = SatelliteNameFromCode(f[1], f[0]);
+  cells[colSatellite] = SatelliteNameFromCode(f[kSatelliteCode], f[kSatelliteWord]);
   if (cells[colSatellite] == "Falsch") return false;
   // The file holds kHz; the first five digits are the MHz of the grid.
-  cells[colFrequency] = f[2].substr(0, kFrequencyDigits);
+  cells[colFrequency] = f[kFrequency].substr(0, kFrequencyDigits);
   if (!IsNumberInRange(cells[colFrequency], 10000, 14000)) return false;
-  cells[colPolarity] = PolarityName(f[3]);
+  cells[colPolarity] = PolarityName(f[kPolarity]);
   if (cells[colPolarity] == "0") return false;
-  if (!IsNumberInRange(f[4], 1000, 40000)) return false;
-  cells[colSymbolRate] = f[4];
-  if (!IsNumberInRange(f[5], 0, 10)) return false;
-  cells[colFec] = FecName(f[5]);
-  const TChannelColumn pidColumns[] = {colServiceId, colPcrPid, colAudioPid, colVideoPid};
-  for (int i = 0; i < 4; ++i) {
-    const std::string& field = f[static_cast<size_t>(6 + i)];
-    if (!IsNumberInRange(field, 0, 99999)) return false;
-    cells[pidColumns[i]] = field;
+  if (!IsNumberInRange(f[kSymbolRate], 1000, 40000)) return false;
+  cells[colSymbolRate] = f[kSymbolRate];
+  if (!IsNumberInRange(f[kFec], 0, 10)) return false;
+  cells[colFec] = FecName(f[kFec]);
+  const std::pair<Field, TChannelColumn> ids[] = {
+      {kServiceId, colServiceId}, {kPcrPid, colPcrPid}, {kAudioPid, colAudioPid}, {kVideoPid, colVideoPid}};
+  for (const auto& [field, col] : ids) {
+    if (!IsNumberInRange(f[field], 0, 99999)) return false;
+    cells[col] = f[field];
   }
-  record.isRadio = LeadingDigitsValue(f[9]) == 0;
+  record.isRadio = LeadingDigitsValue(f[kVideoPid]) == 0;
   return true;
 }
 
@@ -99,15 +119,15 @@ std::string CollapseBlanks(const std::string& line) {
 bool ParseRecordLine(const std::string& line, ChannelRecord& record) {
   const std::string collapsed = CollapseBlanks(line);
   FieldCutter cutter(collapsed);
-  std::array<std::string, kFieldCount> f;
-  for (int i = 0; i < kFieldCount; ++i) f[static_cast<size_t>(i)] = cutter.Cut(i < kBlankFieldCount ? ' ' : '"');
+  Fields f;
+  for (int i = 0; i < kFieldCount; ++i) f[static_cast<size_t>(i)] = cutter.Cut(i < kQiv ? ' ' : '"');
 
   if (!TakeTuningFields(f, record)) return false;
-  if (!IsNumberInRange(f[10], 0, 1)) return false;
-  TakeFlags(f[10], f[11], record);
-  if (f[12].size() > kMaxNameBytes) return false;
-  record.cells[colName] = DecodeChannelText(f[12]);
-  TakeBouquet(f[13], f[14], record);
+  if (!IsNumberInRange(f[kFav], 0, 1)) return false;
+  TakeFlags(f[kFav], f[kQiv], record);
+  if (f[kName].size() > kMaxNameBytes) return false;
+  record.cells[colName] = DecodeChannelText(f[kName]);
+  TakeBouquet(f[kBouquetNumber], f[kBouquetName], record);
   return true;
 }
 

@@ -114,5 +114,26 @@ TEST(RoundTrip, ThroughAFileOnDisk) {
   EXPECT_EQ(test::ReadFileBytes(folder.File("b.txt")), test::ReadFileBytes(folder.File("a.txt")));
 }
 
+TEST(RoundTrip, TvChannelWithVideoPidZeroComesBackInTheRadioGrid) {
+  CellGrid tv = test::MakeChannelGrid();
+  CellGrid radio = test::MakeChannelGrid();
+  test::ChannelCells moved = test::SampleTvChannel();
+  moved[colName] = "{Moved}";
+  moved[colVideoPid] = "0";
+  test::SetRow(tv, 1, test::SampleTvChannel());
+  test::SetRow(tv, 5, moved);
+  test::SetRow(radio, 2, test::SampleRadioChannel());
+
+  std::string text;
+  ASSERT_EQ(BuildProgramListText(tv, radio, text), WriteResult::Written);
+  CellGrid tvBack = test::MakeChannelGrid();
+  CellGrid radioBack = test::MakeChannelGrid();
+  ReadProgramListText(text, tvBack, radioBack);
+  EXPECT_EQ(test::RowOf(tvBack, 1), test::SampleTvChannel());
+  EXPECT_EQ(test::NamedRowCount(tvBack), 1);
+  EXPECT_EQ(test::RowOf(radioBack, 1), moved) << "ahead of the radio grid's own channel";
+  EXPECT_EQ(radioBack.Cell(colName, 2), "Radio Test");
+}
+
 }  // namespace
 }  // namespace programlist
