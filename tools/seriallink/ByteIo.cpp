@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <optional>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -106,15 +107,13 @@ ByteOutcome WriteOneByte(int fd, unsigned char byte, int timeoutMs)
     }
 }
 
+// A byte already waiting is taken at once; only an empty queue costs a wait.
 ByteOutcome ReadOneByte(int fd, unsigned char& byte, int timeoutMs, int cancelFd)
 {
     if (RejectClosed(fd) != ByteOutcome::Done)
         return ByteOutcome::Failed;
-    Deadline deadline(timeoutMs);
+    std::optional<Deadline> deadline;
     for (;;) {
-        ByteOutcome ready = WaitReady(fd, POLLIN, deadline, cancelFd);
-        if (ready != ByteOutcome::Done)
-            return ready;
         ssize_t got = read(fd, &byte, 1);
         if (got == 1)
             return ByteOutcome::Done;
@@ -124,7 +123,12 @@ ByteOutcome ReadOneByte(int fd, unsigned char& byte, int timeoutMs, int cancelFd
         }
         if (errno != EAGAIN && errno != EINTR)
             return ByteOutcome::Failed;
-        if (deadline.Passed())
+        if (!deadline)
+            deadline.emplace(timeoutMs);
+        else if (deadline->Passed())
             return TimedOut();
+        ByteOutcome ready = WaitReady(fd, POLLIN, *deadline, cancelFd);
+        if (ready != ByteOutcome::Done)
+            return ready;
     }
 }
