@@ -5,18 +5,10 @@
 
 namespace {
 
-const char kUsage[] =
+const std::string kUsage =
     "downloads program list from satellite receiver via serial port.\n"
-    "Usage:  chandump.exe [-p port] [-b baudrate] [-c] [-f] [-s] filename\n"
-    "           -p port      serial port; 1=COM1,2=COM2,... (default COM1)\n"
-    "           -b baudrate  baudrate for serial port (default 38400)\n"
-    "           -f           forces to use 115200 baud (overrides option '-b')\n"
-    "           -s           forces to use 38400 baud (overrides option '-b')\n"
-    "           -x           try to set receiver' baudrate,s too. It is usable\n"
-    "                        for Win95/Win98 First Release with lower baudrates\n"
-    "                        (only supported by newer revisions)\n"
-    "           -i           ignores start response string\n"
-    "                        (no warranty for correct data)\n"
+    "Usage:  chandump.exe [-p port] [-b baudrate] [-c] [-f] [-s] filename\n" +
+    kSharedUsage +
     "           filename     file where to store program list\n";
 
 const std::string kStart = "### start dumping program list ###";
@@ -40,13 +32,8 @@ protected:
 
 TEST_F(Chandump, RefusesMalformedCommandLines)
 {
-    struct Case {
-        std::vector<std::string> arguments;
-        std::string out;
-        std::string err;
-    };
     const std::string file = output;
-    const Case cases[] = {
+    ExpectRefusals({
         {{}, kUsage, ""},
         {{"-f"}, kUsage, ""},
         {{"-c", file}, kUsage, ""},
@@ -56,14 +43,7 @@ TEST_F(Chandump, RefusesMalformedCommandLines)
         {{"-b", "x", file}, "", "invalid baudrate\n"},
         {{"-p", "2", "-b", "57600"}, "", "Error: unable to open file.\n"},
         {{dir.File("missing/out.txt")}, "", "Error: unable to open file.\n"},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.arguments.empty() ? "(none)" : test.arguments.front());
-        ToolResult result = Run(test.arguments);
-        EXPECT_EQ(result.exitCode, 1);
-        EXPECT_EQ(result.out, test.out);
-        EXPECT_EQ(result.err, test.err);
-    }
+    });
     EXPECT_FALSE(FileExists(output));
 }
 

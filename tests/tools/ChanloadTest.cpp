@@ -9,18 +9,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const char kUsage[] =
+const std::string kUsage =
     "loads program list into satellite receiver via serial port.\n"
-    "Usage:  chanload.exe [-p port] [-b baudrate] [-f] [-s] [-x] [-i] filename\n"
-    "           -p port      serial port; 1=COM1,2=COM2,... (default COM1)\n"
-    "           -b baudrate  baudrate for serial port (default 38400)\n"
-    "           -f           forces to use 115200 baud (overrides option '-b')\n"
-    "           -s           forces to use 38400 baud (overrides option '-b')\n"
-    "           -x           try to set receiver' baudrate,s too. It is usable\n"
-    "                        for Win95/Win98 First Release with lower baudrates\n"
-    "                        (only supported by newer revisions)\n"
-    "           -i           ignores start response string\n"
-    "                        (no warranty for correct data)\n"
+    "Usage:  chanload.exe [-p port] [-b baudrate] [-f] [-s] [-x] [-i] filename\n" +
+    kSharedUsage +
     "           -t           toggles horizontal and vertical polarisation\n"
     "           filename     file containing program list to upload\n";
 
@@ -81,13 +73,8 @@ protected:
 
 TEST_F(Chanload, RefusesMalformedCommandLinesAndMissingFiles)
 {
-    struct Case {
-        std::vector<std::string> arguments;
-        std::string out;
-        std::string err;
-    };
     WriteFileBytes(input, "x\n");
-    const Case cases[] = {
+    ExpectRefusals({
         {{}, kUsage, ""},
         {{"-c", input}, kUsage, ""},
         {{"-l", input}, kUsage, ""},
@@ -98,14 +85,7 @@ TEST_F(Chanload, RefusesMalformedCommandLinesAndMissingFiles)
         {{dir.Path()}, "", "Error: unable to open file.\n"},
         {{"-x", "-t"}, kUsage, ""},
         {{"-p", "2"}, "", "Error: unable to open file.\n"},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.arguments.empty() ? "(none)" : test.arguments.front());
-        ToolResult result = Run(test.arguments);
-        EXPECT_EQ(result.exitCode, 1);
-        EXPECT_EQ(result.out, test.out);
-        EXPECT_EQ(result.err, test.err);
-    }
+    });
 }
 
 TEST_F(Chanload, AnUnreachablePortIsReported)

@@ -151,6 +151,16 @@ void CountReopening()
     ++Reopenings;
 }
 
+// Makes the link count its reopenings, with the given write time-out limit.
+void CountReopeningsWithLimit(unsigned limit)
+{
+    LinkVariant variant;
+    variant.timeoutLimit = limit;
+    variant.beforeReopen = CountReopening;
+    SetLinkVariant(variant);
+    Reopenings = 0;
+}
+
 // Each tool tolerates its own number of write time-outs in a row, reopening
 // the port after every one; the byte after the last is written once more and
 // the send fails whatever became of it.
@@ -162,10 +172,7 @@ TEST_F(SerialLink, GivesUpAfterTheToolsLimitOfWriteTimeouts)
     };
     for (const Case& test : {Case{5, 6}, Case{3, 4}}) {
         SCOPED_TRACE(test.limit);
-        LinkVariant variant = Variant(test.limit, false);
-        variant.beforeReopen = CountReopening;
-        SetLinkVariant(variant);
-        Reopenings = 0;
+        CountReopeningsWithLimit(test.limit);
         ASSERT_EQ(OpenComPort(115200), 0);
         receiver.StallWrites();
         errno = 0;
@@ -181,10 +188,7 @@ TEST_F(SerialLink, GivesUpAfterTheToolsLimitOfWriteTimeouts)
 // on the reopened port.
 TEST_F(SerialLink, ResendsTheTimedOutByteAfterReopening)
 {
-    LinkVariant variant = Variant(3, false);
-    variant.beforeReopen = CountReopening;
-    SetLinkVariant(variant);
-    Reopenings = 0;
+    CountReopeningsWithLimit(3);
     ASSERT_EQ(OpenComPort(115200), 0);
     receiver.StallWrites();
     auto sent = std::async(std::launch::async, [] { return SendBytes("Z", 1, 200); });
@@ -197,10 +201,7 @@ TEST_F(SerialLink, ResendsTheTimedOutByteAfterReopening)
 
 TEST_F(SerialLink, WithoutATimeoutASendWaitsAndNeverReopens)
 {
-    LinkVariant variant = Variant(3, false);
-    variant.beforeReopen = CountReopening;
-    SetLinkVariant(variant);
-    Reopenings = 0;
+    CountReopeningsWithLimit(3);
     ASSERT_EQ(OpenComPort(115200), 0);
     receiver.StallWrites();
     auto sent = std::async(std::launch::async, [] { return SendBytes("Q", 1, -1); });

@@ -11,18 +11,13 @@
 
 namespace {
 
-const char* const kUsage[] = {
+const char* const kUsageHead[] = {
     "downloads program list from satellite receiver via serial port.",
     "Usage:  chandump.exe [-p port] [-b baudrate] [-c] [-f] [-s] filename",
-    "           -p port      serial port; 1=COM1,2=COM2,... (default COM1)",
-    "           -b baudrate  baudrate for serial port (default 38400)",
-    "           -f           forces to use 115200 baud (overrides option '-b')",
-    "           -s           forces to use 38400 baud (overrides option '-b')",
-    "           -x           try to set receiver' baudrate,s too. It is usable",
-    "                        for Win95/Win98 First Release with lower baudrates",
-    "                        (only supported by newer revisions)",
-    "           -i           ignores start response string",
-    "                        (no warranty for correct data)",
+    nullptr,
+};
+
+const char* const kUsageTail[] = {
     "           filename     file where to store program list",
     nullptr,
 };
@@ -30,18 +25,6 @@ const char* const kUsage[] = {
 constexpr int kCommandSendTimeout = 1000;
 constexpr int kLineTimeout = 3000;
 constexpr unsigned kWriteTimeoutLimit = 5;
-
-// Maps a scan that did not end well to its output; the exit code is 1.
-int ReportScanFailure(ScanResult result)
-{
-    if (result == ScanResult::InvalidPort)
-        PrintError("invalid port\n");
-    else if (result == ScanResult::InvalidBaudrate)
-        PrintError("invalid baudrate\n");
-    else
-        PrintLines(kUsage);
-    return 1;
-}
 
 int Fail(const char* format, unsigned value)
 {
@@ -79,13 +62,11 @@ int DownloadRecords(std::FILE* file)
 
 int RunChandump(int argc, char** argv)
 {
+    const LinkVariant variant{kWriteTimeoutLimit, false, nullptr, nullptr};
     ToolOptions options;
-    ScanResult scan = ScanToolOptions(argc, argv, 'l', options);
-    if (scan != ScanResult::Ok)
-        return ReportScanFailure(scan);
-    PortNumber = options.portNumber;
-    BaudRate = options.baudRate;
-    SetLinkVariant(LinkVariant{kWriteTimeoutLimit, false, nullptr, nullptr});
+    int refused = TakeCommandLine(argc, argv, ToolCommandLine{'l', kUsageHead, kUsageTail, &variant}, options);
+    if (refused != 0)
+        return refused;
 
     std::FILE* file = options.haveFile ? std::fopen(options.fileName.c_str(), "wb") : nullptr;
     if (file == nullptr) {

@@ -23,18 +23,13 @@ uint32_t UnknownCount = 0;
 
 namespace {
 
-const char* const kUsage[] = {
+const char* const kUsageHead[] = {
     "loads program list into satellite receiver via serial port.",
     "Usage:  chanload.exe [-p port] [-b baudrate] [-f] [-s] [-x] [-i] filename",
-    "           -p port      serial port; 1=COM1,2=COM2,... (default COM1)",
-    "           -b baudrate  baudrate for serial port (default 38400)",
-    "           -f           forces to use 115200 baud (overrides option '-b')",
-    "           -s           forces to use 38400 baud (overrides option '-b')",
-    "           -x           try to set receiver' baudrate,s too. It is usable",
-    "                        for Win95/Win98 First Release with lower baudrates",
-    "                        (only supported by newer revisions)",
-    "           -i           ignores start response string",
-    "                        (no warranty for correct data)",
+    nullptr,
+};
+
+const char* const kUsageTail[] = {
     "           -t           toggles horizontal and vertical polarisation",
     "           filename     file containing program list to upload",
     nullptr,
@@ -58,17 +53,6 @@ struct UploadState {
     int abortError = 0;  // errno when the upload was aborted
     UnansweredRun unanswered;
 };
-
-int ReportScanFailure(ScanResult result)
-{
-    if (result == ScanResult::InvalidPort)
-        PrintError("invalid port\n");
-    else if (result == ScanResult::InvalidBaudrate)
-        PrintError("invalid baudrate\n");
-    else
-        PrintLines(kUsage);
-    return 1;
-}
 
 // Opens the input file; a directory is refused like a missing file.
 std::FILE* OpenInput(const ToolOptions& options)
@@ -194,13 +178,11 @@ int PrepareTransfer(const ToolOptions& options)
 
 int RunChanload(int argc, char** argv)
 {
+    const LinkVariant variant{kWriteTimeoutLimit, true, RetireRxThreadForReopen, RestartRxThreadAfterReopen};
     ToolOptions options;
-    ScanResult scan = ScanToolOptions(argc, argv, 't', options);
-    if (scan != ScanResult::Ok)
-        return ReportScanFailure(scan);
-    PortNumber = options.portNumber;
-    BaudRate = options.baudRate;
-    SetLinkVariant(LinkVariant{kWriteTimeoutLimit, true, RetireRxThreadForReopen, RestartRxThreadAfterReopen});
+    int refused = TakeCommandLine(argc, argv, ToolCommandLine{'t', kUsageHead, kUsageTail, &variant}, options);
+    if (refused != 0)
+        return refused;
 
     std::FILE* file = OpenInput(options);
     if (file == nullptr) {

@@ -1,5 +1,8 @@
 #include "ToolOptions.h"
 
+#include "SerialLink.h"
+#include "ToolConsole.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -79,4 +82,46 @@ ScanResult ScanToolOptions(int argc, const char* const* argv, char extraLetter, 
             ++i;
     }
     return ScanResult::Ok;
+}
+
+namespace {
+
+const char* const kSharedUsage[] = {
+    "           -p port      serial port; 1=COM1,2=COM2,... (default COM1)",
+    "           -b baudrate  baudrate for serial port (default 38400)",
+    "           -f           forces to use 115200 baud (overrides option '-b')",
+    "           -s           forces to use 38400 baud (overrides option '-b')",
+    "           -x           try to set receiver' baudrate,s too. It is usable",
+    "                        for Win95/Win98 First Release with lower baudrates",
+    "                        (only supported by newer revisions)",
+    "           -i           ignores start response string",
+    "                        (no warranty for correct data)",
+    nullptr,
+};
+
+}  // namespace
+
+int ReportScanFailure(ScanResult result, const char* const* head, const char* const* tail)
+{
+    if (result == ScanResult::InvalidPort) {
+        PrintError("invalid port\n");
+    } else if (result == ScanResult::InvalidBaudrate) {
+        PrintError("invalid baudrate\n");
+    } else {
+        PrintLines(head);
+        PrintLines(kSharedUsage);
+        PrintLines(tail);
+    }
+    return 1;
+}
+
+int TakeCommandLine(int argc, const char* const* argv, const ToolCommandLine& tool, ToolOptions& options)
+{
+    ScanResult scan = ScanToolOptions(argc, argv, tool.extraLetter, options);
+    if (scan != ScanResult::Ok)
+        return ReportScanFailure(scan, tool.usageHead, tool.usageTail);
+    PortNumber = options.portNumber;
+    BaudRate = options.baudRate;
+    SetLinkVariant(*tool.variant);
+    return 0;
 }
