@@ -240,6 +240,16 @@ TEST_F(Chanload, SwitchesTheRateAndResetsItAtTheEnd)
     EXPECT_EQ(receiver.Unconsumed(), "");
 }
 
+TEST_F(Chanload, ARateSwitchThatCannotBeSentFailsTheConnect)
+{
+    receiver.StallWrites();
+    ToolResult result = StartWith("one\n", {"-x", "-b", "57600"})->Wait();
+    receiver.ResumeWrites();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "\rCan't connect to receiver over serial port 1.\n");
+}
+
 // While the receiver takes no bytes the port is reopened after each write
 // time-out; the RX thread started on the new port reads the answers.
 TEST_F(Chanload, GoesOnWhenAStalledReceiverReadsAgain)
