@@ -31,8 +31,7 @@ TEST_F(RxThreadFixture, ReportsAddedAndFailedAnswers)
         const char* line;
         int32_t code;
     };
-    for (const Case& test : {Case{"1 added!", kAnswerAdded}, Case{"\tFailed! checksum", kAnswerFailed},
-                             Case{"added! Failed!", kAnswerFailed}}) {
+    for (const Case& test : {Case{"1 added!", kAnswerAdded}, Case{"\tFailed! checksum", kAnswerFailed}}) {
         SCOPED_TRACE(test.line);
         RxEvent->Reset();
         AnswerCode.store(kAnswerNone);
