@@ -170,6 +170,8 @@ TEST_F(Chandump, SilenceInTheMiddleKeepsTheLinesReceivedSoFar)
     EXPECT_EQ(result.out, kConnected + "38400\n[001]\r[002]\r");
     EXPECT_EQ(result.err, "timeout or read error: 0x6e\n");
     EXPECT_EQ(ReadFileBytes(output), "one\r\ntwo\r\n");
+    // Released for the next opener, failure or not.
+    EXPECT_FALSE(receiver.Exclusive());
 }
 
 TEST_F(Chandump, SwitchesTheRateWithTheReceiverFirst)

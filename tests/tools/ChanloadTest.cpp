@@ -286,6 +286,7 @@ TEST_F(Chanload, AReceiverThatStopsReadingAbortsTheUpload)
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, kConnected + "38400\n" + Progress(1, 0, 0) + Totals(1, 0, 0, 0) +
                               "error (0x6e): transfer aborted\n");
+    EXPECT_FALSE(receiver.Exclusive());
 }
 
 }  // namespace
