@@ -279,8 +279,11 @@ TEST_F(Chanload, GoesOnWhenAStalledReceiverReadsAgain)
 TEST_F(Chanload, AReceiverThatStopsReadingAbortsTheUpload)
 {
     auto tool = StartWith("one\ntwo\n");
-    Connect();
+    // Stalled before the start marker goes out, so that not even the first
+    // upload line can slip through while the stall is being set up.
+    ASSERT_TRUE(receiver.WaitFor("chanloadrams", 5000));
     receiver.StallWrites();
+    receiver.SendLine(kStart);
     ToolResult result = tool->Wait();
     receiver.ResumeWrites();
     EXPECT_EQ(result.exitCode, 1);
