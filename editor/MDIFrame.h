@@ -17,6 +17,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -138,9 +139,15 @@ class TFrameForm : public QMainWindow {
   // (Close1, Save1, Saveas1, Edit1, List, RS232, Einstellungen1, Window1;
   // Sprache1 the other way round).
   void ShowListMenus(bool withList);
-  // Adds the maximise button, and maximises the main window.
+  // Adds the maximise button to the border icons and lifts the start
+  // screen's fixed size (once; never undone).
   void AddMaximiseButton();
+  // Maximises the main window.
   void MaximiseFrame();
+  // Hides the start screen for the rest of the run.
+  void HideStartScreen();
+  // Removes every window-menu entry whose caption is caption.
+  void RemoveWindowMenuItems(const QString& caption);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -162,6 +169,9 @@ class TFrameForm : public QMainWindow {
   TEditForm* OpenListFile(const QString& path, bool addMaximiseButton, bool reapplyHeaders);
   void PushRecentFile(const QString& path);
   void SetFavQiv(const char* fav, const char* qiv);
+  void ArrangeListWindows(Qt::Orientation direction);
+  template <typename Handler>
+  void On(QAction* item, Handler handler);
   void ApplyGridHeaders();
 
   bool shownOnce_ = false;
@@ -186,3 +196,5 @@ QString ShortenPath(const QString& path);
 // The program's command-line arguments (0 the program); ParamStr(1) is the
 // file to open at start, "" when there is none.
 QString ParamStr(int index);
+// Replaces the arguments ParamStr reads (tests; the program uses its own).
+void SetCommandLine(const QStringList& arguments);

@@ -19,11 +19,15 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <deque>
 #include <exception>
 #include <optional>
 #include <string>
 #include <vector>
+
+class QDialog;
 
 // Message box flags as the Windows message box takes them.
 enum : int {
@@ -39,7 +43,7 @@ enum : int {
 enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
 // What kind of window a record stands for.
-enum class TShownKind { MessageBox, Message, Exception, OpenDialog, SaveDialog, Help, Url };
+enum class TShownKind { MessageBox, Message, Exception, OpenDialog, SaveDialog, Help, Url, Modal };
 
 // One box, dialog or opened document, as a test sees it afterwards.
 struct TShownRecord {
@@ -92,6 +96,15 @@ class TApplication {
   // reported (the caller shows nothing either). In test mode it is only
   // recorded.
   void OpenUrl(const QString& url);
+
+  // Shows a dialog modally and returns its result. In test mode the dialog
+  // is shown without blocking and recorded (Text = its objectName); the
+  // result is then QDialog::Rejected.
+  int ShowModal(QDialog& dialog);
+
+  // Runs an event handler; an exception that leaves it is shown by
+  // ShowException and the program goes on. Returns false when one did.
+  bool HandleEvent(const std::function<void()>& handler);
 
   // --- test hooks ---------------------------------------------------------
 
