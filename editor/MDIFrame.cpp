@@ -249,12 +249,16 @@ void TFrameForm::WindowMenuItemClick(QObject* sender) {
   auto* item = qobject_cast<QAction*>(sender);
   if (item == nullptr) return;
   item->setChecked(true);
-  const std::vector<TEditForm*> windows = ListWindows();
-  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-    CurrentEditor = *it;
-    if ((*it)->MenuCaption == item->text()) {
-      MDIClient->setActiveSubWindow(*it);
-      (*it)->setFocus();
+  // Indexes are taken afresh each step: bringing a window to the front
+  // reorders the children under the walk, as on the platform it came from.
+  for (int index = static_cast<int>(ListWindows().size()) - 1; index >= 0; --index) {
+    const std::vector<TEditForm*> windows = ListWindows();
+    if (index >= static_cast<int>(windows.size())) continue;
+    TEditForm* window = windows[static_cast<size_t>(index)];
+    CurrentEditor = window;
+    if (window->MenuCaption == item->text()) {
+      MDIClient->setActiveSubWindow(window);
+      window->setFocus();
     }
   }
 }
