@@ -1,9 +1,32 @@
-// Temporary stand-in until the program list core lands.
+// IntegerConversion: the two ways the program list file turns text into numbers.
+//
+// StrToInt is the strict conversion: the whole text must be one signed 32-bit
+// whole number, written as optional leading blanks (0x20 only), an optional
+// "+" or "-", and then either decimal digits or hexadecimal digits (either
+// letter case) after "$", "x" or "0x". Nothing may follow the digits.
+//
+// LeadingDigitsValue is the lenient one: it reads whatever number the text
+// starts with and ignores the rest.
 #pragma once
+
 #include <cstdint>
 #include <string>
+
 namespace programlist {
-inline bool TryStrToInt(const std::string& s, int32_t& v) {
-  try { size_t n = 0; long long x = std::stoll(s, &n, 10); if (n != s.size()) return false; v = static_cast<int32_t>(x); return true; } catch (...) { return false; }
-}
-}
+
+// Converts text as described above into *value and returns true; returns
+// false and leaves *value alone for anything else (empty text, a sign without
+// digits, stray characters, a value outside the signed 32-bit range).
+bool TryStrToInt(const std::string& text, int32_t& value);
+
+// As TryStrToInt, but throws EConvertError("'<text>' is not a valid integer
+// value") where TryStrToInt returns false.
+int32_t StrToInt(const std::string& text);
+
+// Skips leading white space (blank, tab, LF, VT, FF, CR), takes an optional
+// sign and the decimal digits that follow and returns their value; ignores
+// the rest of the text. Returns 0 when no digit follows; a value beyond the
+// 32-bit range is clamped to INT32_MIN or INT32_MAX.
+int32_t LeadingDigitsValue(const std::string& text);
+
+}  // namespace programlist

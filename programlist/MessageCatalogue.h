@@ -1,21 +1,22 @@
-// Temporary stand-in until the program list core lands.
+// MessageCatalogue: the text and caption of every message box of the program,
+// in German (language 1) and English (language 2).
+//
+// Texts are Windows-1252 bytes, spelled exactly as the users have always seen
+// them. Message 2 holds one "%s" for the list window's caption; message 7 is
+// shown after the label of the field that failed and a blank. Caption kind 2
+// ("Speichern"/"Save") goes with message 2 only, kind 1 with all others.
 #pragma once
+
 #include <string>
+
 namespace programlist {
-inline std::string MessageText(int language, int number) {
-  static const char* const de[] = {"Datei ist nicht vorhanden!", "\xC4nderungen im %s speichern?"};
-  static const char* const en[] = {"File does not exist!", "Changes in %s store? save?"};
-  if (number == 9) return language == 1 ? "Die Liste enth\xE4lt keine Daten,der Vorgang wird abgebrochen!"
-                                        : language == 2 ? "The list contains no data. Task cancelled!" : "";
-  if (number == 11) return language == 1 ? "Es sind mehr als 999 Programme f\xFCr die Benutzerliste selektiert. Bitte w\xE4hlen Sie weniger aus!"
-                                         : language == 2 ? "More than 999 programs selected. Select fewer, please!" : "";
-  if (number < 1 || number > 2) return "";
-  return language == 1 ? de[number - 1] : language == 2 ? en[number - 1] : "";
-}
-inline std::string MessageCaption(int language, int kind) {
-  if (kind < 1 || kind > 2) return "";
-  if (language == 1) return kind == 1 ? "Hinweis" : "Speichern";
-  if (language == 2) return kind == 1 ? "Info" : "Save";
-  return "";
-}
-}
+
+// Message `number` (1 to 11) in `language` (1 German, 2 English); the empty
+// text for any other language or number.
+std::string MessageText(int language, int number);
+
+// Caption kind 1 ("Hinweis"/"Info") or 2 ("Speichern"/"Save") in `language`;
+// the empty text for any other pair.
+std::string MessageCaption(int language, int kind);
+
+}  // namespace programlist

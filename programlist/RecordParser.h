@@ -1,0 +1,36 @@
+// RecordParser: turns one line of a program list file into the cells of one
+// channel, or rejects it.
+//
+// The line's runs of blanks are collapsed first (inside quoted names too).
+// Fields 1 to 11 are cut at blanks, fields 12 to 15 at double quotes; a field
+// whose separator is missing is empty. Each field is then checked and
+// converted; the first failing check rejects the whole line. A missing or bad
+// bouquet number never rejects: it becomes "0" with the bouquet "Sonstige".
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "programlist/ChannelColumn.h"
+
+namespace programlist {
+
+// One accepted record line.
+struct ChannelRecord {
+  // Cells indexed by TChannelColumn; colNumber stays empty.
+  std::array<std::string, kChannelColumnCount> cells;
+  // The video PID reads as 0: the channel belongs in the radio grid.
+  bool isRadio = false;
+};
+
+// Collapses every run of two or more blanks (0x20) into one blank; no other
+// byte is touched and the line is not trimmed.
+std::string CollapseBlanks(const std::string& line);
+
+// Fills *record from `line` and returns true, or returns false when the line
+// fails a check (*record is then unspecified). Never throws on any input.
+// The FAV and QIV cells are "ja"/"nein"; FAV 1 with a QIV flag other than
+// 0 or 1 is taken as "ja" and "nein".
+bool ParseRecordLine(const std::string& line, ChannelRecord& record);
+
+}  // namespace programlist

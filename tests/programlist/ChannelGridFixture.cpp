@@ -1,0 +1,70 @@
+#include "ChannelGridFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace programlist::test {
+
+CellGrid MakeChannelGrid() { return CellGrid(kChannelColumnCount, kChannelGridRowCount); }
+
+ChannelCells SampleTvChannel() {
+  return {"", "Testkanal 1", "Astra 19,2\xB0 O", "11836", "horizontal", "27500", "3/4", "28106", "101", "102",
+          "101", "ja", "nein", "7", "Paket A"};
+}
+
+ChannelCells SampleRadioChannel() {
+  return {"", "Radio Test", "EutelSat 13,0\xB0 O", "11054", "vertikal", "27500", "5/6", "4711", "0", "1301",
+          "0", "nein", "nein", "0", ""};
+}
+
+void SetRow(CellGrid& grid, int row, const ChannelCells& cells) {
+  for (int col = kFirstDataColumn; col <= kLastDataColumn; ++col) grid.SetCell(col, row, cells[static_cast<size_t>(col)]);
+}
+
+ChannelCells RowOf(const CellGrid& grid, int row) {
+  ChannelCells cells;
+  for (int col = 0; col < kChannelColumnCount; ++col) cells[static_cast<size_t>(col)] = grid.Cell(col, row);
+  return cells;
+}
+
+int NamedRowCount(const CellGrid& grid) {
+  int count = 0;
+  for (int row = 1; row < grid.RowCount(); ++row) count += grid.Cell(colName, row).empty() ? 0 : 1;
+  return count;
+}
+
+std::string ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFileBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  if (!out) throw std::runtime_error("cannot write test file " + path);
+}
+
+bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
+
+ScratchFolder::ScratchFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "programlist-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create scratch folder");
+  path_ = pattern;
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
+  std::filesystem::remove_all(path_, ignored);
+}
+
+int ScratchFolder::EntryCount() const {
+  int count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(path_)) ++count;
+  return count;
+}
+
+}  // namespace programlist::test

@@ -1,0 +1,63 @@
+#include "programlist/MessageCatalogue.h"
+
+#include <gtest/gtest.h>
+
+namespace programlist {
+namespace {
+
+TEST(MessageText, EveryMessageInBothLanguagesByteForByte) {
+  const char* const german[] = {
+      "Datei ist nicht vorhanden!",
+      "\xC4nderungen im %s speichern?",
+      "Die Varnholtz CHANDUMP.EXE ist nicht vorhanden!",
+      "Die Varnholtz CHANLOAD.EXE ist nicht vorhanden!",
+      "Bitte Suchbegriff eingeben!",
+      "Die Liste wurde abgesucht. Der Suchbegriff wurde nicht gefunden! F\xFCr eine neue Suche dr\xFC"
+      "cken Sie bitte OK.",
+      "ist ung\xFCltig!",
+      "Sie k\xF6nnen maximal 32 Zeichen eingeben!",
+      "Die Liste enth\xE4lt keine Daten,der Vorgang wird abgebrochen!",
+      "Kopieren nicht m\xF6glich, da Ziel- und Quellbereich unterschiedliche(s) Datensatzformat(e)(TV,Radio) "
+      "haben!",
+      "Es sind mehr als 999 Programme f\xFCr die Benutzerliste selektiert. Bitte w\xE4hlen Sie weniger aus!",
+  };
+  const char* const english[] = {
+      "File does not exist!",
+      "Changes in %s store? save?",
+      "The Varnholtz CHANDUMP.EXE does not exist!",
+      "The Varnholtz CHANLOAD.EXE does not exist!",
+      "Please enter search term!",
+      "Searched completed. Search term was not found! For a new search please click on the OK button.",
+      "is invalid!",
+      "You can enter a maximum of 32 letters!",
+      "The list contains no data. Task cancelled!",
+      "Copy(Task) not possible.Target and source have different data format(s)(TV,radio)!!",
+      "More than 999 programs selected. Select fewer, please!",
+  };
+  for (int number = 1; number <= 11; ++number) {
+    EXPECT_EQ(MessageText(1, number), german[number - 1]) << "message " << number;
+    EXPECT_EQ(MessageText(2, number), english[number - 1]) << "message " << number;
+  }
+  EXPECT_EQ(static_cast<unsigned char>(MessageText(1, 2)[0]), 0xC4);
+}
+
+TEST(MessageText, UnknownLanguageOrNumberGivesEmptyText) {
+  const std::pair<int, int> cases[] = {{1, 0}, {1, 12}, {2, -1}, {3, 1}, {0, 1}, {-1, 5}, {2, 1000}};
+  for (const auto& [language, number] : cases) {
+    EXPECT_EQ(MessageText(language, number), "") << language << "/" << number;
+  }
+}
+
+TEST(MessageCaption, BothKindsInBothLanguagesAndNothingElse) {
+  EXPECT_EQ(MessageCaption(1, 1), "Hinweis");
+  EXPECT_EQ(MessageCaption(1, 2), "Speichern");
+  EXPECT_EQ(MessageCaption(2, 1), "Info");
+  EXPECT_EQ(MessageCaption(2, 2), "Save");
+  const std::pair<int, int> others[] = {{2, 3}, {1, 0}, {3, 1}, {0, 2}};
+  for (const auto& [language, kind] : others) {
+    EXPECT_EQ(MessageCaption(language, kind), "") << language << "/" << kind;
+  }
+}
+
+}  // namespace
+}  // namespace programlist

@@ -1,0 +1,170 @@
+#include "programlist/ProgramListWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ChannelGridFixture.h"
+#include "programlist/Errors.h"
+
+namespace programlist {
+namespace {
+
+using test::ChannelCells;
+using test::MakeChannelGrid;
+using test::SetRow;
+
+const std::string kWorkedExample =
+    "ASTRA 8192 11836000 h 27500   2 28106   101   102   101 1 0 \"Testkanal 1\" 7 \"Paket A\"\r\n"
+    "EutelSat 8130 11054000 v 27500   3  4711     0  1301     0 0 0 \"Radio Test\" 0 \"\"\r\n";
+
+class WriterTest : public ::testing::Test {
+ protected:
+  // The record line of the sample TV channel with `col` set to `text`.
+  std::string LineWith(TChannelColumn col, const std::string& text) {
+    ChannelCells cells = test::SampleTvChannel();
+    cells[col] = text;
+    SetRow(tv_, 1, cells);
+    return RecordLine(tv_, 1);
+  }
+
+  test::ScratchFolder folder_;
+  std::string path_ = folder_.File("list.txt");
+  CellGrid tv_ = MakeChannelGrid();
+  CellGrid radio_ = MakeChannelGrid();
+};
+
+TEST_F(WriterTest, WorkedExampleByteForByte) {
+  SetRow(tv_, 1, test::SampleTvChannel());
+  SetRow(radio_, 1, test::SampleRadioChannel());
+  ASSERT_EQ(WriteProgramList(path_, tv_, radio_), WriteResult::Written);
+  EXPECT_EQ(test::ReadFileBytes(path_), kWorkedExample);
+  EXPECT_EQ(folder_.EntryCount(), 1) << "no temporary file may be left behind";
+
+  // Writing again over the file gives the same bytes.
+  ASSERT_EQ(WriteProgramList(path_, tv_, radio_), WriteResult::Written);
+  EXPECT_EQ(test::ReadFileBytes(path_), kWorkedExample);
+}
+
+TEST_F(WriterTest, FieldsOfOneRecordLine) {
+  const std::string tail = " 1 0 \"Testkanal 1\" 7 \"Paket A\"";
+  const std::string tuning = "h 27500   2 28106   101   102   101";
+  struct Case {
+    const char* why;
+    TChannelColumn col;
+    std::string cell;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"user slot", colSatellite, "User10", "User10 ffffffff 11836000 " + tuning + tail},
+      {"T\xFCrksat", colSatellite, "T\xFCrksat 42,0\xB0 O", "T\xFCrksat 8420 11836000 " + tuning + tail},
+      {"no satellite: no word, code or frequency", colSatellite, " ", tuning + tail},
+      {"empty satellite", colSatellite, "", tuning + tail},
+      {"other letter case", colSatellite, "astra 19,2\xB0 O", tuning + tail},
+      {"four-digit symbol rate", colSymbolRate, "2750", "ASTRA 8192 11836000 h  2750   2 28106   101   102   101" + tail},
+      {"six-digit symbol rate touches the polarity", colSymbolRate, "275000",
+       "ASTRA 8192 11836000 h275000   2 28106   101   102   101" + tail},
+      {"empty service ID is six blanks", colServiceId, "",
+       "ASTRA 8192 11836000 h 27500   2         101   102   101" + tail},
+      {"video PID 0", colVideoPid, "0", "ASTRA 8192 11836000 h 27500   2 28106   101   102     0" + tail},
+      {"empty polarity", colPolarity, "", "ASTRA 8192 11836000  27500   2 28106   101   102   101" + tail},
+      {"unknown polarity", colPolarity, "h", "ASTRA 8192 11836000  27500   2 28106   101   102   101" + tail},
+      {"FEC auto", colFec, "auto", "ASTRA 8192 11836000 h 27500   7 28106   101   102   101" + tail},
+      {"FEC 7/8", colFec, "7/8", "ASTRA 8192 11836000 h 27500   5 28106   101   102   101" + tail},
+      {"empty FEC", colFec, "", "ASTRA 8192 11836000 h 27500    28106   101   102   101" + tail},
+      {"empty FAV", colFav, "", "ASTRA 8192 11836000 " + tuning + " 0 \"Testkanal 1\" 7 \"Paket A\""},
+      {"QIV ja", colEpg, "ja", "ASTRA 8192 11836000 " + tuning + " 1 1 \"Testkanal 1\" 7 \"Paket A\""},
+      {"odd QIV", colEpg, "Ja", "ASTRA 8192 11836000 " + tuning + " 1 \"Testkanal 1\" 7 \"Paket A\""},
+      {"braces in the name", colName, "{Sport} \"1\"",
+       "ASTRA 8192 11836000 " + tuning + " 1 0 \"\x86Sport\x87 \"1\"\" 7 \"Paket A\""},
+      {"braces in the bouquet name", colBouquetName, "{P}",
+       "ASTRA 8192 11836000 " + tuning + " 1 0 \"Testkanal 1\" 7 \"\x86P\x87\""},
+      {"empty bouquet number", colBouquetNumber, "", "ASTRA 8192 11836000 " + tuning + " 1 0 \"Testkanal 1\" 0 \"\""},
+      {"bouquet 0", colBouquetNumber, "0", "ASTRA 8192 11836000 " + tuning + " 1 0 \"Testkanal 1\" 0 \"\""},
+      {"bouquet 00", colBouquetNumber, "00", "ASTRA 8192 11836000 " + tuning + " 1 0 \"Testkanal 1\" 0 \"\""},
+      {"bouquet 007 as typed", colBouquetNumber, "007",
+       "ASTRA 8192 11836000 " + tuning + " 1 0 \"Testkanal 1\" 007 \"Paket A\""},
+      {"hexadecimal zero bouquet", colBouquetNumber, "$0", "ASTRA 8192 11836000 " + tuning + " 1 0 \"Testkanal 1\" 0 \"\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LineWith(c.col, c.cell), c.line) << c.why;
+}
+
+TEST_F(WriterTest, BadBouquetNumberIsAConversionErrorAndWritesNothing) {
+  EXPECT_THROW(LineWith(colBouquetNumber, "7a"), EConvertError);
+  test::WriteFileBytes(path_, "old content\r\n");
+  SetRow(tv_, 1, test::SampleTvChannel());
+  tv_.SetCell(colBouquetNumber, 1, "abc");
+  try {
+    WriteProgramList(path_, tv_, radio_);
+    FAIL() << "no EConvertError";
+  } catch (const EConvertError& e) {
+    EXPECT_STREQ(e.what(), "'abc' is not a valid integer value");
+  }
+  EXPECT_EQ(test::ReadFileBytes(path_), "old content\r\n");
+}
+
+TEST_F(WriterTest, EmptySlotsGiveNoLineAndGridsKeepTheirOrder) {
+  ChannelCells tvChannel = test::SampleTvChannel();
+  SetRow(tv_, 3, tvChannel);
+  tvChannel[colName] = "Second";
+  tvChannel[colVideoPid] = "0";  // stays among the TV lines
+  SetRow(tv_, 1999, tvChannel);
+  tv_.SetCell(colSatellite, 2, "Astra 19,2\xB0 O");  // a slot with cells but no name
+  SetRow(radio_, 7, test::SampleRadioChannel());
+
+  std::string text;
+  ASSERT_EQ(BuildProgramListText(tv_, radio_, text), WriteResult::Written);
+  const std::string expected = RecordLine(tv_, 3) + "\r\n" + RecordLine(tv_, 1999) + "\r\n" + RecordLine(radio_, 7) + "\r\n";
+  EXPECT_EQ(text, expected);
+}
+
+TEST_F(WriterTest, RadioOnlyListWritesRadioLines) {
+  SetRow(radio_, 2, test::SampleRadioChannel());
+  ASSERT_EQ(WriteProgramList(path_, tv_, radio_), WriteResult::Written);
+  EXPECT_EQ(test::ReadFileBytes(path_), kWorkedExample.substr(kWorkedExample.find("EutelSat")));
+}
+
+TEST_F(WriterTest, ListWithoutNamedRowsIsRefusedAndNothingIsWritten) {
+  tv_.SetCell(colSatellite, 1, "Astra 19,2\xB0 O");
+  EXPECT_EQ(WriteProgramList(path_, tv_, radio_), WriteResult::NoData);
+  EXPECT_FALSE(test::FileExists(path_));
+  test::WriteFileBytes(path_, "old");
+  EXPECT_EQ(WriteProgramList(path_, tv_, radio_), WriteResult::NoData);
+  EXPECT_EQ(test::ReadFileBytes(path_), "old");
+}
+
+TEST_F(WriterTest, FavouriteLimitCountsEveryRowOfEachGrid) {
+  ChannelCells favourite = test::SampleTvChannel();
+  for (int row = 1; row <= 999; ++row) {
+    SetRow(tv_, row, favourite);
+    SetRow(radio_, row, favourite);
+  }
+  std::string text;
+  EXPECT_EQ(BuildProgramListText(tv_, radio_, text), WriteResult::Written) << "999 in each grid are allowed";
+
+  test::WriteFileBytes(path_, "old");
+  for (CellGrid* grid : {&tv_, &radio_}) {
+    grid->SetCell(colFav, 1500, "ja");  // an empty slot counts as well
+    EXPECT_EQ(WriteProgramList(path_, tv_, radio_), WriteResult::TooManyFavourites);
+    EXPECT_EQ(test::ReadFileBytes(path_), "old");
+    grid->SetCell(colFav, 1500, "");
+  }
+  // The refusal comes before any line is built, so a bad bouquet does not matter.
+  tv_.SetCell(colFav, 1500, "ja");
+  tv_.SetCell(colBouquetNumber, 1, "abc");
+  EXPECT_EQ(WriteProgramList(path_, tv_, radio_), WriteResult::TooManyFavourites);
+}
+
+TEST_F(WriterTest, FolderThatDoesNotExistIsAFileError) {
+  SetRow(tv_, 1, test::SampleTvChannel());
+  const std::string path = folder_.File("no/such/folder/list.txt");
+  try {
+    WriteProgramList(path, tv_, radio_);
+    FAIL() << "no EFileError";
+  } catch (const EFileError& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + path + "\". No such file or directory");
+  }
+}
+
+}  // namespace
+}  // namespace programlist
