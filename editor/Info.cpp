@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 
 TInfoForm* InfoForm = nullptr;
 
@@ -26,14 +27,12 @@ QFont ArialBold(int pixelSize, bool underline = false) {
   return font;
 }
 
-// The background picture with the word "Freeware" on it, and a pale strip
-// along the bottom where the black link has to be readable.
+// The background picture with the word "Freeware" on it.
 QPixmap AboutBackground(QSize size) {
   QPixmap picture = BackgroundPicture(size);
   QPainter p(&picture);
-  p.fillRect(QRect(0, size.height() - 30, size.width(), 30), QColor(235, 238, 245));
   p.setFont(ArialBold(15));
-  p.setPen(QColor(255, 230, 120));
+  p.setPen(QColor(20, 60, 140));
   p.drawText(QRect(0, size.height() / 2 - 12, size.width(), 24), Qt::AlignCenter, QStringLiteral("Freeware"));
   return picture;
 }
@@ -89,20 +88,23 @@ void TInfoForm::CreateLabels() {
   Label1 = NewLabel(QStringLiteral("Label1"), Panel1);
   Label1->setFont(ArialBold(21));
   Label1->setAlignment(Qt::AlignCenter);
-  Label1->setStyleSheet(QStringLiteral("color: white"));
   Label1->setGeometry(0, kLogoHeight + 10, width, 30);
   Label1->setText(QStringLiteral("Quorvandel 1.2"));
 
   Label3 = NewLabel(QStringLiteral("Label3"), Panel1);
   Label3->setFont(ArialBold(13));
-  Label3->setGeometry(8, kPanelRect.height() - 26, 62, 18);
+  Label3->setGeometry(6, kPanelRect.height() - 26, 62, 18);
   Label3->setText(QStringLiteral("Kontakt:"));
 
+  // The link shows the address without its scheme; one too long for the
+  // panel is shortened in the middle and shown whole as the tool tip.
   Label2 = NewLabel(QStringLiteral("Label2"), Panel1);
   Label2->setFont(ArialBold(13, true));
-  Label2->setText(HomePage());
-  Label2->adjustSize();
-  Label2->move(72, kPanelRect.height() - 26);
+  Label2->setGeometry(70, kPanelRect.height() - 26, width - 70 - 4, 18);
+  QString shown = HomePage();
+  shown.remove(QRegularExpression(QStringLiteral("^[a-zA-Z]+://"))).remove(QRegularExpression(QStringLiteral("/$")));
+  Label2->setText(QFontMetrics(Label2->font()).elidedText(shown, Qt::ElideMiddle, Label2->width()));
+  Label2->setToolTip(HomePage());
   Label2->setCursor(Qt::PointingHandCursor);
   SetLinkColour(Qt::black);
 

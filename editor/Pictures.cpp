@@ -56,37 +56,45 @@ void DrawDish(QPainter& p, QPointF foot, qreal s) {
   p.restore();
 }
 
-void DrawNightSky(QPainter& p, QSize size) {
+// A pale sky, light enough for the black labels that stand on it.
+void DrawSky(QPainter& p, QSize size) {
   QLinearGradient sky(0, 0, 0, size.height());
-  sky.setColorAt(0, QColor(8, 16, 54));
-  sky.setColorAt(0.7, QColor(28, 58, 120));
-  sky.setColorAt(1, QColor(70, 110, 160));
+  sky.setColorAt(0, QColor(170, 205, 245));
+  sky.setColorAt(0.75, QColor(232, 242, 255));
+  sky.setColorAt(1, QColor(250, 252, 255));
   p.fillRect(QRect(QPoint(0, 0), size), sky);
-  // Stars on a fixed scatter, so the picture is the same every run.
+}
+
+// A few soft clouds at fixed places, scaled to the picture.
+void DrawClouds(QPainter& p, QSize size) {
+  const qreal w = size.width();
+  const qreal h = size.height();
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 255, 230));
-  for (int i = 0; i < 60; ++i) {
-    const int x = (i * 97 + 13) % size.width();
-    const int y = (i * 57 + 29) % (size.height() * 2 / 3 + 1);
-    const qreal r = (i % 5 == 0) ? 1.2 : 0.6;
-    p.drawEllipse(QPointF(x, y), r, r);
+  p.setBrush(QColor(255, 255, 255, 170));
+  const QPointF centres[] = {{0.18, 0.30}, {0.70, 0.18}, {0.55, 0.52}, {0.12, 0.62}};
+  for (const QPointF& c : centres) {
+    const QPointF at(c.x() * w, c.y() * h);
+    p.drawEllipse(at, w * 0.09, h * 0.035);
+    p.drawEllipse(at + QPointF(w * 0.05, -h * 0.02), w * 0.06, h * 0.035);
   }
 }
 
 void DrawEarthAndOrbit(QPainter& p, QSize size) {
   const qreal w = size.width();
   const qreal h = size.height();
-  QRadialGradient earth(QPointF(w / 2, h * 1.55), h * 0.95);
-  earth.setColorAt(0.85, QColor(30, 100, 60));
-  earth.setColorAt(0.97, QColor(60, 140, 200));
-  earth.setColorAt(1, QColor(60, 140, 200, 0));
+  const QPointF centre(w / 2, h * 1.6);
+  const qreal radius = h * 0.85;
+  QRadialGradient earth(centre, radius);
+  earth.setColorAt(0.9, QColor(120, 185, 130));
+  earth.setColorAt(1, QColor(150, 200, 235));
   p.setPen(Qt::NoPen);
   p.setBrush(earth);
-  p.drawEllipse(QPointF(w / 2, h * 1.55), h * 0.95, h * 0.95);
+  p.drawEllipse(centre, radius, radius);
   p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(200, 210, 255, 120), 1.2, Qt::DashLine));
-  p.drawEllipse(QPointF(w / 2, h * 1.55), h * 1.15, h * 1.15);
-  DrawSatellite(p, QPointF(w * 0.78, h * 1.55 - h * 1.15 * 0.93), h / 110.0);
+  p.setPen(QPen(QColor(60, 90, 160, 150), 1.2, Qt::DashLine));
+  const qreal orbit = h * 1.2;
+  p.drawEllipse(centre, orbit, orbit);
+  DrawSatellite(p, QPointF(w * 0.8, centre.y() - orbit * 0.9), h / 110.0);
 }
 
 void DrawGermanFlag(QPainter& p) {
@@ -270,7 +278,8 @@ const std::map<QString, Draw>& ToolPainters() {
 
 QPixmap BackgroundPicture(QSize size) {
   return Paint(size, [size](QPainter& p) {
-    DrawNightSky(p, size);
+    DrawSky(p, size);
+    DrawClouds(p, size);
     DrawEarthAndOrbit(p, size);
   });
 }
@@ -280,7 +289,7 @@ QPixmap LogoPicture(QSize size) {
     const qreal h = size.height();
     DrawDish(p, QPointF(h * 0.45, h * 0.95), h / 16.0);
     DrawSatellite(p, QPointF(size.width() - h * 0.6, h * 0.45), h / 28.0);
-    QPen beam(QColor(255, 230, 120, 180), 1, Qt::DotLine);
+    QPen beam(QColor(200, 120, 0, 200), 1, Qt::DotLine);
     p.setPen(beam);
     p.drawLine(QPointF(h * 0.7, h * 0.3), QPointF(size.width() - h * 0.9, h * 0.45));
   });

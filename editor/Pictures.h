@@ -17,8 +17,9 @@ constexpr int kToolPictureSize = 16;
 // Size of a flag picture on a 25-pixel button.
 constexpr QSize kFlagPictureSize{21, 14};
 
-// A night sky with the arc of an orbit and a satellite, filling size
-// (start screen 293 x 270, about box 234 x 167).
+// A pale sky with clouds, the earth's rim, an orbit and a satellite, filling
+// size (start screen 293 x 270, about box 234 x 167); light enough for black
+// text on it.
 QPixmap BackgroundPicture(QSize size);
 
 // The logo: a dish aimed at a satellite beside the program's name, in a strip

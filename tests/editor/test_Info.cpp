@@ -33,7 +33,8 @@ TEST_F(AboutBox, IsAFixedBoxWithoutCloseButton) {
   EXPECT_TRUE(InfoForm->isModal());
   EXPECT_FALSE(InfoForm->isVisible());
   EXPECT_TRUE(InfoForm->BitBtn1->isDefault());
-  EXPECT_EQ(InfoForm->Label2->text(), TInfoForm::HomePage());
+  EXPECT_EQ(InfoForm->Label2->toolTip(), TInfoForm::HomePage());
+  EXPECT_FALSE(InfoForm->Label2->text().isEmpty());
   EXPECT_FALSE(TInfoForm::HomePage().isEmpty());
   EXPECT_EQ(InfoForm->Label3->text(), "Kontakt:");  // designed; the caption routine replaces it
 }
