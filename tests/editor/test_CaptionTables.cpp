@@ -1,12 +1,13 @@
 #include "editor/CaptionTables.h"
 
-#include "StartedForms.h"
 #include "editor/ColumnViews.h"
 #include "editor/Info.h"
 #include "editor/MDIEdit.h"
+#include "editor/MDIFrame.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "platform/Win1252.h"
+#include "tests/editor/support/EditorFixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -14,7 +15,7 @@
 
 namespace {
 
-using CaptionTables = StartedForms;
+using CaptionTables = EditorFixture;
 
 std::string TextOf(const QString& text) { return QStringToAnsi(text); }
 std::string Item(const char* name) { return TextOf(FrameForm->MenuItem(name)->text()); }
@@ -55,7 +56,6 @@ void ExpectLanguageTicks(bool german) {
 }
 
 TEST_F(CaptionTables, FrameTextsOfBothLanguagesTickTheLanguageItemsAndLeaveTheFlagsAlone) {
-  Start();
   const bool germanFlagDown = FrameForm->SpeedBt_deu->Down();
   for (int round = 0; round < 2; ++round) {  // applying twice changes nothing
     SetFrameTextsEnglish();
@@ -73,9 +73,9 @@ TEST_F(CaptionTables, FrameTextsOfBothLanguagesTickTheLanguageItemsAndLeaveTheFl
 }
 
 TEST_F(CaptionTables, EditorTextsReachEveryListWindowAndTheFrame) {
-  Start("[Sprache]\r\nSprache=2\r\n");
-  FrameForm->New1Click();
-  FrameForm->New1Click();
+  NewList();
+  NewList();
+  SetEditorTextsEnglish();
   SetEditorTextsGerman();
   ExpectLanguageTicks(true);
   EXPECT_EQ(Item("Edit1"), "Bearbeiten");
@@ -99,7 +99,6 @@ TEST_F(CaptionTables, EditorTextsReachEveryListWindowAndTheFrame) {
 }
 
 TEST_F(CaptionTables, EditorTextsWithoutListWindowsApplyTheFrameTextsOnly) {
-  Start();
   SetEditorTextsEnglish();
   EXPECT_EQ(Item("File1"), "File");
   ExpectLanguageTicks(false);
@@ -120,9 +119,8 @@ void ExpectGridHeaders(const TStringGrid& grid, const char* qivHeader, const cha
 }
 
 TEST_F(CaptionTables, GridHeadersGiveBothGridsOfEveryWindowHeadersNumbersAndTheCompleteView) {
-  Start();
-  FrameForm->New1Click();
-  FrameForm->New1Click();
+  NewList();
+  NewList();
   const std::vector<TEditForm*> windows = FrameForm->ListWindows();
   ASSERT_EQ(windows.size(), 2u);
   TEditForm* older = windows[1];
@@ -148,7 +146,6 @@ TEST_F(CaptionTables, GridHeadersGiveBothGridsOfEveryWindowHeadersNumbersAndTheC
 }
 
 TEST_F(CaptionTables, InfoTextsSetTheVersionAndTheContactCaption) {
-  Start();
   InfoForm->Label1->setText("changed");
   SetInfoTextsEnglish();
   EXPECT_EQ(TextOf(InfoForm->Label1->text()), "Quorvandel 1.2");

@@ -1,6 +1,7 @@
 #include "editor/Info.h"
 
-#include "StartedForms.h"
+#include "tests/editor/support/EditorFixture.h"
+
 
 #include <QApplication>
 #include <QFrame>
@@ -11,7 +12,7 @@
 
 namespace {
 
-using AboutBox = StartedForms;
+using AboutBox = EditorFixture;
 
 // Moves the mouse (no button) over the middle of widget, delivered as Qt
 // delivers it: to the widget, then to its parents while nobody takes it.
@@ -25,7 +26,6 @@ void MoveOver(QWidget* widget) {
 QColor LinkColour() { return InfoForm->Label2->palette().color(QPalette::WindowText); }
 
 TEST_F(AboutBox, IsAFixedBoxWithoutCloseButton) {
-  Start();
   EXPECT_EQ(InfoForm->windowTitle(), "Info");
   EXPECT_EQ(InfoForm->size(), QSize(254, 211));
   EXPECT_EQ(InfoForm->Panel1->size(), QSize(234, 167));
@@ -40,7 +40,6 @@ TEST_F(AboutBox, IsAFixedBoxWithoutCloseButton) {
 }
 
 TEST_F(AboutBox, LinkTurnsYellowOnItAndBlackOnlyOverTheFormOrThePanelBorder) {
-  Start();
   InfoForm->show();
   EXPECT_EQ(LinkColour(), QColor(0, 0, 0));
   MoveOver(InfoForm->Label2);
@@ -62,7 +61,6 @@ TEST_F(AboutBox, LinkTurnsYellowOnItAndBlackOnlyOverTheFormOrThePanelBorder) {
 }
 
 TEST_F(AboutBox, LinkClickOpensTheHomePageAndOkClosesTheModalBox) {
-  Start();
   int result = -1;
   bool openAfterClick = false;
   QTimer::singleShot(0, [&] {

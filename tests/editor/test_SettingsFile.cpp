@@ -1,15 +1,33 @@
 #include "editor/SettingsFile.h"
 
-#include "StartedForms.h"
 #include "editor/ListeLaden.h"
+#include "editor/MDIFrame.h"
+#include "editor/WinMain.h"
 #include "platform/ProgramFolder.h"
+#include "tests/editor/support/EditorFixture.h"
 
 #include <QComboBox>
 #include <stdexcept>
 
 namespace {
 
-using SettingsFile = StartedForms;
+// The forms start only when the test has written the settings file it wants.
+class SettingsFile : public EditorFixture {
+ protected:
+  SettingsFile() { delayStart_ = true; }
+
+  void StartWith(const char* settingsText) {
+    WriteFile("Quorvandel.ini", settingsText);
+    Start();
+  }
+  // Frees the forms and starts them again on the same program folder.
+  void Restart() {
+    DestroyStartupForms();
+    ResetFrameUnitValues();
+    Start();
+  }
+  std::string SettingsFileText() const { return SettingsBytes().toStdString(); }
+};
 
 TEST_F(SettingsFile, WithoutAFileEverythingStartsAtItsDefaultAndTheFirstSaveCreatesIt) {
   Start();
@@ -18,7 +36,7 @@ TEST_F(SettingsFile, WithoutAFileEverythingStartsAtItsDefaultAndTheFirstSaveCrea
   EXPECT_EQ(FrameForm->Language, 1);
   EXPECT_EQ(GetChanload->Receiver_Typ->currentIndex(), 0);
   EXPECT_EQ(GetChanload->Port_COM->currentIndex(), 0);
-  EXPECT_EQ(SettingsFileText(), "<missing>");
+  EXPECT_FALSE(SettingsExist());
 
   SaveSettings();
   EXPECT_EQ(SettingsFileText(),
@@ -61,7 +79,7 @@ TEST_F(SettingsFile, HandWrittenFilesReadAsTheWindowsProgramReadsThem) {
       {"[Receiver]\r\nTyp=sieben\r\n[Sprache]\r\nSprache=\r\n", 0, 0, 1},  // no numbers
   };
   for (const auto& c : cases) {
-    Start(c.file);
+    StartWith(c.file);
     EXPECT_EQ(GetChanload->Receiver_Typ->currentIndex(), c.receiver) << c.file;
     EXPECT_EQ(GetChanload->Port_COM->currentIndex(), c.port) << c.file;
     EXPECT_EQ(FrameForm->Language, c.language) << c.file;
