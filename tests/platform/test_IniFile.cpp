@@ -48,7 +48,7 @@ TEST_F(IniFileTest, MissingFileAndBadNumbersGiveTheDefaults) {
   EXPECT_EQ(ini.ReadInteger("Sprache", "Sprache", 1), 1);
 }
 
-TEST_F(IniFileTest, AFailedWriteThrowsAndLeavesTheFileAlone) {
+TEST_F(IniFileTest, AFailedWriteThrowsTheWriteError) {
   const QString missingFolder = dir_.filePath("no/such/folder/Quorvandel.ini");
   TIniFile ini(missingFolder);
   try {
@@ -57,7 +57,9 @@ TEST_F(IniFileTest, AFailedWriteThrowsAndLeavesTheFileAlone) {
   } catch (const std::runtime_error& e) {
     EXPECT_EQ(std::string(e.what()), "Unable to write to " + missingFolder.toStdString());
   }
+}
 
+TEST_F(IniFileTest, AnUnreadableFileIsNotReplacedByOneKey) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
   TIniFile existing(Path());
   existing.WriteInteger("Sprache", "Sprache", 2);
