@@ -178,8 +178,12 @@ QRect TStringGrid::CellRect(int col, int row) const {
   int width = col == 0 ? ColWidths(0) : (isColumnHidden(col - 1) ? 0 : columnWidth(col - 1));
   int top = row == 0 ? horizontalHeader()->geometry().top() : area.top() + rowViewportPosition(row - 1);
   int height = row == 0 ? horizontalHeader()->height() : rowHeight(row - 1);
-  if (width <= 0 || (row > 0 && rowViewportPosition(row - 1) < 0)) return QRect();
-  return QRect(left, top, width, height);
+  const QRect cell(left, top, width, height);
+  // A data column or row scrolled out of the viewport is not in view.
+  const bool colInView = col == 0 || (cell.right() >= area.left() && cell.left() <= area.right());
+  const bool rowInView = row == 0 || (cell.bottom() >= area.top() && cell.top() <= area.bottom());
+  if (width <= 0 || !colInView || !rowInView) return QRect();
+  return cell;
 }
 
 void TStringGrid::InvalidateCell(int col, int row) {

@@ -121,3 +121,16 @@ void EditorFixture::SetRow(TStringGrid* grid, int row, const std::string& name, 
   grid->SetCells(programlist::colEpg, row, qiv);
   grid->SetCells(programlist::colVideoPid, row, videoPid);
 }
+
+void EditorFixture::SetChannel(TStringGrid* grid, int row, const std::string& name) {
+  const char* cells[15] = {"",    name.c_str(), "Astra 19,2\xB0 O", "11836", "horizontal", "27500", "3/4", "28106",
+                           "101", "102",        "101",              "ja",    "nein",       "7",     "Paket A"};
+  for (int col = 1; col < 15; ++col) grid->SetCells(col, row, cells[col]);
+}
+
+QString EditorFixture::WriteListFile(const QString& name) const {
+  return WriteFile(name,
+                   "ASTRA 8192 11836000 h 27500   2 28106   101   102   101 1 0 \"Testkanal 1\" 7 \"Paket A\"\r\n"
+                   "ASTRA 8192 12188000 h 27500   2 28107   201   202   201 1 1 \"Testkanal 2\" 0 \"\"\r\n"
+                   "EutelSat 8130 11054000 v 27500   3  4711     0  1301     0 0 0 \"Radio Test\" 0 \"\"\r\n");
+}

@@ -61,6 +61,12 @@ class EditorFixture : public testing::Test {
   static void SetRow(TStringGrid* grid, int row, const std::string& name, const std::string& fav,
                      const std::string& qiv, const std::string& videoPid = "101");
 
+  // Writes a complete, valid TV channel named name into a grid row.
+  static void SetChannel(TStringGrid* grid, int row, const std::string& name);
+  // A program list file of two TV channels and one radio channel, written
+  // into the program folder under name; returns its path.
+  QString WriteListFile(const QString& name) const;
+
   // Lets queued events run (deferred deletes, repaints).
   static void ProcessEvents();
 
