@@ -23,6 +23,7 @@ struct TCaption {
   const char* Text[2];
 };
 
+// clang-format off
 // Table 1: the main window's menu items (captions; the title and the version
 // label follow in SetFrameTexts).
 const TCaption kFrameCaptions[] = {
@@ -107,11 +108,15 @@ const char* const kGridHeaders[2][15] = {
      "PCR-PID", "A-PID", "V-PID", "FAV", "EPG", "Bouquetno.", "Bouquetname"},
 };
 
+// clang-format on
+
 // Table 6: the about box.
 const char* const kInfoVersion = "Quorvandel 1.2";
 const char* const kInfoContact[2] = {"Kontakt", "Contact"};
 
-QString Text(const char* bytes) { return AnsiToQString(bytes); }
+QString Text(const char* bytes) {
+  return AnsiToQString(bytes);
+}
 
 // The list windows from the last MDI child to the first, so that the most
 // recently activated one is handled last.
@@ -158,7 +163,9 @@ void SetGridHeaders(TStringGrid& grid, TLanguage language) {
   for (int col = 1; col < cells.ColCount() && col < 15; ++col) {
     cells.SetCell(col, 0, kGridHeaders[language][col]);
   }
-  for (int col = 0; col < grid.ColCount() && col < 15; ++col) grid.SetColWidths(col, CompleteViewWidths[col]);
+  for (int col = 0; col < grid.ColCount() && col < 15; ++col) {
+    grid.SetColWidths(col, CompleteViewWidths[col]);
+  }
   grid.Refresh();
 }
 
@@ -177,11 +184,27 @@ void SetInfoTexts(TLanguage language) {
 
 }  // namespace
 
-void SetFrameTextsGerman() { SetFrameTexts(German); }
-void SetFrameTextsEnglish() { SetFrameTexts(English); }
-void SetEditorTextsGerman() { SetEditorTexts(German); }
-void SetEditorTextsEnglish() { SetEditorTexts(English); }
-void SetGridHeadersGerman() { SetGridHeaders(German); }
-void SetGridHeadersEnglish() { SetGridHeaders(English); }
-void SetInfoTextsGerman() { SetInfoTexts(German); }
-void SetInfoTextsEnglish() { SetInfoTexts(English); }
+void SetFrameTextsGerman() {
+  SetFrameTexts(German);
+}
+void SetFrameTextsEnglish() {
+  SetFrameTexts(English);
+}
+void SetEditorTextsGerman() {
+  SetEditorTexts(German);
+}
+void SetEditorTextsEnglish() {
+  SetEditorTexts(English);
+}
+void SetGridHeadersGerman() {
+  SetGridHeaders(German);
+}
+void SetGridHeadersEnglish() {
+  SetGridHeaders(English);
+}
+void SetInfoTextsGerman() {
+  SetInfoTexts(German);
+}
+void SetInfoTextsEnglish() {
+  SetInfoTexts(English);
+}

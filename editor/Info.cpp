@@ -33,7 +33,8 @@ QPixmap AboutBackground(QSize size) {
   QPainter p(&picture);
   p.setFont(ArialBold(15));
   p.setPen(QColor(20, 60, 140));
-  p.drawText(QRect(0, size.height() / 2 - 12, size.width(), 24), Qt::AlignCenter, QStringLiteral("Freeware"));
+  p.drawText(QRect(0, size.height() / 2 - 12, size.width(), 24), Qt::AlignCenter,
+             QStringLiteral("Freeware"));
   return picture;
 }
 
@@ -102,7 +103,8 @@ void TInfoForm::CreateLabels() {
   Label2->setFont(ArialBold(13, true));
   Label2->setGeometry(70, kPanelRect.height() - 26, width - 70 - 4, 18);
   QString shown = HomePage();
-  shown.remove(QRegularExpression(QStringLiteral("^[a-zA-Z]+://"))).remove(QRegularExpression(QStringLiteral("/$")));
+  shown.remove(QRegularExpression(QStringLiteral("^[a-zA-Z]+://")))
+      .remove(QRegularExpression(QStringLiteral("/$")));
   Label2->setText(QFontMetrics(Label2->font()).elidedText(shown, Qt::ElideMiddle, Label2->width()));
   Label2->setToolTip(HomePage());
   Label2->setCursor(Qt::PointingHandCursor);
@@ -113,7 +115,9 @@ void TInfoForm::CreateLabels() {
   for (QLabel* label : {Image1, Image2, Label1, Label3, Label2}) label->installEventFilter(this);
 }
 
-QString TInfoForm::HomePage() { return QStringLiteral(QUORVANDEL_HOME_PAGE); }
+QString TInfoForm::HomePage() {
+  return QStringLiteral(QUORVANDEL_HOME_PAGE);
+}
 
 void TInfoForm::SetLinkColour(const QColor& colour) {
   QPalette palette = Label2->palette();
@@ -121,15 +125,25 @@ void TInfoForm::SetLinkColour(const QColor& colour) {
   Label2->setPalette(palette);
 }
 
-void TInfoForm::Label2Click(QObject*) { Application->OpenUrl(HomePage()); }
+void TInfoForm::Label2Click(QObject*) {
+  Application->OpenUrl(HomePage());
+}
 
-void TInfoForm::Label2MouseMove(QObject*) { SetLinkColour(QColor(255, 255, 0)); }
+void TInfoForm::Label2MouseMove(QObject*) {
+  SetLinkColour(QColor(255, 255, 0));
+}
 
-void TInfoForm::FormMouseMove(QObject*) { SetLinkColour(QColor(0, 0, 0)); }
+void TInfoForm::FormMouseMove(QObject*) {
+  SetLinkColour(QColor(0, 0, 0));
+}
 
-void TInfoForm::Panel1MouseMove(QObject*) { SetLinkColour(QColor(0, 0, 0)); }
+void TInfoForm::Panel1MouseMove(QObject*) {
+  SetLinkColour(QColor(0, 0, 0));
+}
 
-void TInfoForm::BitBtn1Click(QObject*) { accept(); }
+void TInfoForm::BitBtn1Click(QObject*) {
+  accept();
+}
 
 bool TInfoForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove) {

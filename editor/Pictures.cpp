@@ -22,7 +22,9 @@ QPixmap Paint(QSize size, const Draw& draw) {
   return pixmap;
 }
 
-QPixmap Tool(const Draw& draw) { return Paint(QSize(kToolPictureSize, kToolPictureSize), draw); }
+QPixmap Tool(const Draw& draw) {
+  return Paint(QSize(kToolPictureSize, kToolPictureSize), draw);
+}
 
 // A small satellite: body with two solar panels, centred on c, scaled by s.
 void DrawSatellite(QPainter& p, QPointF c, qreal s) {
@@ -147,7 +149,8 @@ void DrawOpen(QPainter& p) {
   p.drawRect(QRectF(1.5, 4.5, 11, 9));
   p.drawRect(QRectF(1.5, 3.5, 5, 2));
   p.setBrush(QColor(250, 225, 130));
-  p.drawPolygon(QPolygonF({QPointF(4, 7.5), QPointF(15, 7.5), QPointF(12.5, 13.5), QPointF(1.5, 13.5)}));
+  p.drawPolygon(
+      QPolygonF({QPointF(4, 7.5), QPointF(15, 7.5), QPointF(12.5, 13.5), QPointF(1.5, 13.5)}));
 }
 
 void DrawSave(QPainter& p) {
@@ -185,7 +188,9 @@ void DrawClipboard(QPainter& p, const QColor& board, const QColor& edge) {
   DrawSheet(p, 6.5, 3.5);
 }
 
-void DrawPaste(QPainter& p) { DrawClipboard(p, QColor(170, 120, 60), QColor(90, 60, 20)); }
+void DrawPaste(QPainter& p) {
+  DrawClipboard(p, QColor(170, 120, 60), QColor(90, 60, 20));
+}
 
 void DrawCut(QPainter& p) {
   p.setPen(QPen(QColor(60, 60, 70), 1.3));
@@ -250,7 +255,8 @@ void DrawStatistics(QPainter& p) {
   p.setPen(QPen(QColor(40, 40, 40), 1));
   p.drawLine(QPointF(1.5, 1), QPointF(1.5, 14.5));
   p.drawLine(QPointF(1, 14.5), QPointF(15, 14.5));
-  const QColor colours[] = {QColor(200, 40, 40), QColor(40, 120, 200), QColor(40, 160, 60), QColor(230, 170, 0)};
+  const QColor colours[] = {QColor(200, 40, 40), QColor(40, 120, 200), QColor(40, 160, 60),
+                            QColor(230, 170, 0)};
   const int heights[] = {9, 12, 5, 7};
   for (int i = 0; i < 4; ++i) {
     p.fillRect(QRectF(3 + i * 3, 14 - heights[i], 2.5, heights[i]), colours[i]);
@@ -295,9 +301,13 @@ QPixmap LogoPicture(QSize size) {
   });
 }
 
-QPixmap GermanFlagPicture() { return Paint(kFlagPictureSize, DrawGermanFlag); }
+QPixmap GermanFlagPicture() {
+  return Paint(kFlagPictureSize, DrawGermanFlag);
+}
 
-QPixmap BritishFlagPicture() { return Paint(kFlagPictureSize, DrawBritishFlag); }
+QPixmap BritishFlagPicture() {
+  return Paint(kFlagPictureSize, DrawBritishFlag);
+}
 
 QPixmap ToolButtonPicture(const QString& buttonName) {
   if (buttonName == QLatin1String("SpeedBtDeu")) return GermanFlagPicture();

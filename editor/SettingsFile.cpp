@@ -29,7 +29,9 @@ void SelectIndex(QComboBox* list, int index) {
 
 }  // namespace
 
-QString SettingsFilePath() { return ProgramFolder() + QStringLiteral("Quorvandel.ini"); }
+QString SettingsFilePath() {
+  return ProgramFolder() + QStringLiteral("Quorvandel.ini");
+}
 
 void SaveSettings() {
   TIniFile ini(SettingsFilePath());

@@ -20,7 +20,8 @@
 namespace {
 
 const char kProgramName[] = "Quorvandel";
-const char kAlreadyRunningGerman[] = "Das Programm ist bereits aktiv. Es kann nicht erneut gestartet werden !";
+const char kAlreadyRunningGerman[] =
+    "Das Programm ist bereits aktiv. Es kann nicht erneut gestartet werden !";
 const char kAlreadyRunningEnglish[] = "The program is already active. It cannot be started again!";
 
 // Second start: the running instance comes to the front (asked through the
@@ -57,12 +58,14 @@ void RunFirstInstance(TSingleInstance& mark) {
 std::string AlreadyRunningText() {
   if (!QFile::exists(SettingsFilePath())) return kAlreadyRunningGerman;
   switch (TIniFile(SettingsFilePath()).ReadInteger("Sprache", "Sprache", 1)) {
-    case 1: return kAlreadyRunningGerman;
-    case 2: return kAlreadyRunningEnglish;
-    default: return std::string();
+    case 1:
+      return kAlreadyRunningGerman;
+    case 2:
+      return kAlreadyRunningEnglish;
+    default:
+      return std::string();
   }
 }
-
 
 void CreateStartupForms() {
   CreateForm(FrameForm, nullptr);

@@ -8,6 +8,12 @@
 
 #include <QApplication>
 
+#include <functional>
+
+// Runs deliver and returns its result; an exception out of it is shown by
+// the application's exception display and gives false.
+bool DeliverGuarded(const std::function<bool()>& deliver);
+
 class TGuardedApplication : public QApplication {
   Q_OBJECT
 

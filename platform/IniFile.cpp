@@ -24,7 +24,9 @@ std::optional<std::string> ReadFile(const QString& path) {
 }
 
 // The file's text for reading values: an unreadable file reads as empty.
-std::string ReadAll(const QString& path) { return ReadFile(path).value_or(std::string()); }
+std::string ReadAll(const QString& path) {
+  return ReadFile(path).value_or(std::string());
+}
 
 // Replaces the file's contents in one step, so a failed write leaves the old
 // file whole; falls back to writing in place where the folder is read-only

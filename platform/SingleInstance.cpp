@@ -1,5 +1,6 @@
 #include "platform/SingleInstance.h"
 
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -14,11 +15,18 @@ const int kConnectTimeoutMs = 2000;
 
 }  // namespace
 
-TSingleInstance::TSingleInstance(const QString& name, QObject* parent) : QObject(parent), name_(name) {}
+TSingleInstance::TSingleInstance(const QString& name, QObject* parent)
+    : QObject(parent), name_(name) {}
 
 TSingleInstance::~TSingleInstance() = default;
 
 QString TSingleInstance::DefaultName(const QString& program) {
+  // Only the user can create files in the runtime folder, so nobody else can
+  // put a socket of that name in the way.
+  const QString runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtimeFolder.isEmpty() && QFileInfo(runtimeFolder).isDir()) {
+    return runtimeFolder + QLatin1Char('/') + program;
+  }
   return program + QLatin1Char('-') + QString::number(getuid());
 }
 

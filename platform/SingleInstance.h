@@ -25,7 +25,9 @@ class TSingleInstance : public QObject {
   explicit TSingleInstance(const QString& name, QObject* parent = nullptr);
   ~TSingleInstance() override;
 
-  // The name for program: the program's name and the user's id, so that each
+  // The name for program: a socket named after the program in the user's
+  // private runtime folder (XDG_RUNTIME_DIR), or, without one, the program's
+  // name and the user's id in the shared temporary folder; either way each
   // user has an instance of their own.
   static QString DefaultName(const QString& program);
 

@@ -17,8 +17,12 @@ namespace {
 
 using CaptionTables = EditorFixture;
 
-std::string TextOf(const QString& text) { return QStringToAnsi(text); }
-std::string Item(const char* name) { return TextOf(FrameForm->MenuItem(name)->text()); }
+std::string TextOf(const QString& text) {
+  return QStringToAnsi(text);
+}
+std::string Item(const char* name) {
+  return TextOf(FrameForm->MenuItem(name)->text());
+}
 
 struct FrameCase {
   const char* item;
@@ -26,6 +30,7 @@ struct FrameCase {
   const char* english;
 };
 
+// clang-format off
 // The texts worth a look: access keys, umlauts, trailing blanks, the typo.
 const FrameCase kFrameCases[] = {
     {"File1", "&Datei", "File"},
@@ -47,6 +52,8 @@ const FrameCase kFrameCases[] = {
     {"SearchforHelpOn1", "Suchen...", "Search for Help..."},
     {"About1", "Info", "Info"},
 };
+
+// clang-format on
 
 void ExpectLanguageTicks(bool german) {
   EXPECT_EQ(FrameForm->Deutsch1->isChecked(), german);
@@ -81,18 +88,26 @@ TEST_F(CaptionTables, EditorTextsReachEveryListWindowAndTheFrame) {
   EXPECT_EQ(Item("Edit1"), "Bearbeiten");
   for (TEditForm* w : FrameForm->ListWindows()) {
     EXPECT_EQ(TextOf(w->SpeedBtCopy->toolTip()), "Kopieren");
-    EXPECT_EQ(TextOf(w->SpeedBtOpen->toolTip()), "\xD6" "ffnen");
-    EXPECT_EQ(TextOf(w->SpBtStatistik->toolTip()), "Info \xFC" "ber die Liste(deu)");
-    EXPECT_EQ(TextOf(w->Paste2->text()), "Einf\xFC" "gen");
+    EXPECT_EQ(TextOf(w->SpeedBtOpen->toolTip()),
+              "\xD6"
+              "ffnen");
+    EXPECT_EQ(TextOf(w->SpBtStatistik->toolTip()),
+              "Info \xFC"
+              "ber die Liste(deu)");
+    EXPECT_EQ(TextOf(w->Paste2->text()),
+              "Einf\xFC"
+              "gen");
     EXPECT_EQ(TextOf(w->SpeedBtDeu->toolTip()), "");  // the flags get no hint
-    EXPECT_EQ(TextOf(w->SpeedBtTV->text()), "TV");     // captions stay
+    EXPECT_EQ(TextOf(w->SpeedBtTV->text()), "TV");    // captions stay
   }
   SetEditorTextsEnglish();
   ExpectLanguageTicks(false);
   for (TEditForm* w : FrameForm->ListWindows()) {
     EXPECT_EQ(TextOf(w->SpeedBtPrint->toolTip()), "Printing");
     EXPECT_EQ(TextOf(w->SpeedBtR->toolTip()), "Radio-list");
-    EXPECT_EQ(TextOf(w->SpBtStatistik->toolTip()), "Info \xFC" "ber die Liste(eng)");
+    EXPECT_EQ(TextOf(w->SpBtStatistik->toolTip()),
+              "Info \xFC"
+              "ber die Liste(eng)");
     EXPECT_EQ(TextOf(w->Delete2->text()), "Delete");
     EXPECT_EQ(TextOf(w->SpeedBtR->text()), "R");
   }
@@ -136,7 +151,8 @@ TEST_F(CaptionTables, GridHeadersGiveBothGridsOfEveryWindowHeadersNumbersAndTheC
     EXPECT_EQ(w->Programmliste->Cells(13, 0), "Bouquetno.");
   }
   EXPECT_EQ(older->ColumnView, 2);  // the view's record stays
-  EXPECT_EQ(FrameForm->CurrentEditor, FrameForm->ListWindows().front());  // most recently activated last
+  EXPECT_EQ(FrameForm->CurrentEditor,
+            FrameForm->ListWindows().front());  // most recently activated last
 
   SetGridHeadersGerman();
   ExpectGridHeaders(*older->R_Programmliste, "QIV", "Programmname");

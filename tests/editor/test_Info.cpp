@@ -2,7 +2,6 @@
 
 #include "tests/editor/support/EditorFixture.h"
 
-
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -23,7 +22,9 @@ void MoveOver(QWidget* widget) {
   QApplication::sendEvent(widget, &move);
 }
 
-QColor LinkColour() { return InfoForm->Label2->palette().color(QPalette::WindowText); }
+QColor LinkColour() {
+  return InfoForm->Label2->palette().color(QPalette::WindowText);
+}
 
 TEST_F(AboutBox, IsAFixedBoxWithoutCloseButton) {
   EXPECT_EQ(InfoForm->windowTitle(), "Info");
@@ -44,8 +45,9 @@ TEST_F(AboutBox, LinkTurnsYellowOnItAndBlackOnlyOverTheFormOrThePanelBorder) {
   EXPECT_EQ(LinkColour(), QColor(0, 0, 0));
   MoveOver(InfoForm->Label2);
   EXPECT_EQ(LinkColour(), QColor(255, 255, 0));
-  for (QWidget* quiet : {static_cast<QWidget*>(InfoForm->Image1), static_cast<QWidget*>(InfoForm->Image2),
-                         static_cast<QWidget*>(InfoForm->Label1), static_cast<QWidget*>(InfoForm->Label3)}) {
+  for (QWidget* quiet :
+       {static_cast<QWidget*>(InfoForm->Image1), static_cast<QWidget*>(InfoForm->Image2),
+        static_cast<QWidget*>(InfoForm->Label1), static_cast<QWidget*>(InfoForm->Label3)}) {
     MoveOver(quiet);
     EXPECT_EQ(LinkColour(), QColor(255, 255, 0)) << quiet->objectName().toStdString();
   }
@@ -64,8 +66,8 @@ TEST_F(AboutBox, LinkClickOpensTheHomePageAndOkClosesTheModalBox) {
   int result = -1;
   bool openAfterClick = false;
   QTimer::singleShot(0, [&] {
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(InfoForm->Label2, &press);

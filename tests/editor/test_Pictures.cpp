@@ -1,7 +1,7 @@
 #include "editor/Pictures.h"
 
-#include <QImage>
 #include <gtest/gtest.h>
+#include <QImage>
 
 namespace {
 
@@ -15,9 +15,9 @@ int PaintedPixels(const QPixmap& pixmap) {
 }
 
 TEST(Pictures, EveryToolButtonWithoutCaptionHasItsOwnPicture) {
-  const char* const buttons[] = {"SpeedBtOpen",   "SpeedBtSave",   "SpeedBtPrint",  "SpeedBtCopy",
-                                 "SpeedBtPaste",  "SpeedBtCut",    "SpeedBtDelete", "SpeedBtNSuche",
-                                 "SpeedBtFSuche", "SpeedBtSTB",    "SpBtStatistik"};
+  const char* const buttons[] = {"SpeedBtOpen",   "SpeedBtSave", "SpeedBtPrint",  "SpeedBtCopy",
+                                 "SpeedBtPaste",  "SpeedBtCut",  "SpeedBtDelete", "SpeedBtNSuche",
+                                 "SpeedBtFSuche", "SpeedBtSTB",  "SpBtStatistik"};
   std::vector<QImage> seen;
   for (const char* name : buttons) {
     const QPixmap picture = ToolButtonPicture(name);
@@ -45,8 +45,9 @@ TEST(Pictures, DisabledPasteIsTheClipboardInGrey) {
     }
   }
   const QIcon icon = PasteButtonIcon();
-  EXPECT_EQ(icon.pixmap(kToolPictureSize, QIcon::Disabled).toImage().convertToFormat(disabled.format()),
-            disabled);
+  EXPECT_EQ(
+      icon.pixmap(kToolPictureSize, QIcon::Disabled).toImage().convertToFormat(disabled.format()),
+      disabled);
 }
 
 TEST(Pictures, FlagsBackgroundsLogosAndIconHaveTheirSizes) {

@@ -53,7 +53,8 @@ TEST_F(SettingsFile, StoredValuesComeBackAtTheNextStart) {
   GetChanload->Receiver_Typ->setCurrentIndex(10);
   GetChanload->Port_COM->setCurrentIndex(-1);
   SaveSettings();
-  EXPECT_NE(SettingsFileText().find("D1=/home/j\xFCrgen/Astra 19,2\xB0.txt\r\n"), std::string::npos);
+  EXPECT_NE(SettingsFileText().find("D1=/home/j\xFCrgen/Astra 19,2\xB0.txt\r\n"),
+            std::string::npos);
   EXPECT_NE(SettingsFileText().find("[COM-Port]\r\nTyp=-1\r\n"), std::string::npos);
 
   Restart();
@@ -71,11 +72,11 @@ TEST_F(SettingsFile, HandWrittenFilesReadAsTheWindowsProgramReadsThem) {
     const char* file;
     int receiver, port, language;
   } cases[] = {
-      {"[Sprache]\r\nSprache=2\r\n", 0, 0, 2},                        // only the language
-      {"[COM-Port]\r\nTyp=0x2\r\n", 0, 2, 1},                         // hex: COM3
-      {"[Receiver]\r\nTyp=-1\r\n[COM-Port]\r\nTyp=3\r\n", -1, 3, 1},  // no selection
-      {"[Receiver]\r\nTyp=11\r\n[COM-Port]\r\nTyp=4\r\n", -1, -1, 1}, // past the lists
-      {"[receiver]\nTYP=7\n[Sprache]\nSprache=3\n", 7, 0, 3},          // any case, LF lines
+      {"[Sprache]\r\nSprache=2\r\n", 0, 0, 2},                             // only the language
+      {"[COM-Port]\r\nTyp=0x2\r\n", 0, 2, 1},                              // hex: COM3
+      {"[Receiver]\r\nTyp=-1\r\n[COM-Port]\r\nTyp=3\r\n", -1, 3, 1},       // no selection
+      {"[Receiver]\r\nTyp=11\r\n[COM-Port]\r\nTyp=4\r\n", -1, -1, 1},      // past the lists
+      {"[receiver]\nTYP=7\n[Sprache]\nSprache=3\n", 7, 0, 3},              // any case, LF lines
       {"[Receiver]\r\nTyp=sieben\r\n[Sprache]\r\nSprache=\r\n", 0, 0, 1},  // no numbers
   };
   for (const auto& c : cases) {
@@ -96,7 +97,8 @@ TEST_F(SettingsFile, AFileThatCannotBeWrittenThrowsTheWriteError) {
     SaveSettings();
     FAIL() << "no exception";
   } catch (const std::runtime_error& e) {
-    EXPECT_EQ(std::string(e.what()), "Unable to write to " + (folder + "Quorvandel.ini").toStdString());
+    EXPECT_EQ(std::string(e.what()),
+              "Unable to write to " + (folder + "Quorvandel.ini").toStdString());
   }
 }
 

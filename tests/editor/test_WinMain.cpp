@@ -10,6 +10,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -18,7 +19,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -34,7 +34,9 @@ void WriteFile(const QString& path, const QByteArray& text) {
 template <typename Pred>
 bool ProcessEventsUntil(Pred done) {
   QDeadlineTimer deadline(20000);
-  while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  while (!done() && !deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
   return done();
 }
 
@@ -63,12 +65,9 @@ TEST_F(StartUpTest, SecondStartTextFollowsTheStoredLanguage) {
     const char* file;
     std::string text;
   } cases[] = {
-      {"[Sprache]\r\nSprache=1\r\n", kGerman},
-      {"[Sprache]\r\nSprache=2\r\n", kEnglish},
-      {"[Sprache]\r\nSprache=0x2\r\n", kEnglish},
-      {"[Sprache]\r\nSprache=3\r\n", ""},
-      {"[Sprache]\r\nSprache=-1\r\n", ""},
-      {"[Sprache]\r\nSprache=zwei\r\n", kGerman},
+      {"[Sprache]\r\nSprache=1\r\n", kGerman},    {"[Sprache]\r\nSprache=2\r\n", kEnglish},
+      {"[Sprache]\r\nSprache=0x2\r\n", kEnglish}, {"[Sprache]\r\nSprache=3\r\n", ""},
+      {"[Sprache]\r\nSprache=-1\r\n", ""},        {"[Sprache]\r\nSprache=zwei\r\n", kGerman},
       {"[Dateiname]\r\nD1=/a.txt\r\n", kGerman},
   };
   for (const auto& c : cases) {
@@ -111,8 +110,9 @@ TEST_F(StartUpTest, FirstStartCreatesTheSixFormsRunsTheLoopAndEndsWithTheMainWin
   QTimer::singleShot(0, [&] {
     seen.allForms = FrameForm && Suchen_Form && GetChanload && InfoForm && Sortieren && Pr_Form;
     if (!seen.allForms) return QCoreApplication::exit(1);
-    seen.onlyMainVisible = FrameForm->isVisible() && !Suchen_Form->isVisible() && !GetChanload->isVisible() &&
-                           !InfoForm->isVisible() && !Sortieren->isVisible() && !Pr_Form->isVisible();
+    seen.onlyMainVisible = FrameForm->isVisible() && !Suchen_Form->isVisible() &&
+                           !GetChanload->isVisible() && !InfoForm->isVisible() &&
+                           !Sortieren->isVisible() && !Pr_Form->isVisible();
     for (QObject* child : FrameForm->children()) {
       if (child == Suchen_Form || child == GetChanload || child == InfoForm || child == Sortieren ||
           child == Pr_Form) {
@@ -140,7 +140,8 @@ TEST_F(StartUpTest, FirstStartCreatesTheSixFormsRunsTheLoopAndEndsWithTheMainWin
   EXPECT_EQ(FrameForm, nullptr);
   EXPECT_EQ(InfoForm, nullptr);
   EXPECT_FALSE(QFile::exists(dir_.filePath("Quorvandel.ini")));  // nothing written by start and end
-  EXPECT_FALSE(TSingleInstance(MarkName()).AskRunningInstanceToRaise());  // the mark went with the run
+  EXPECT_FALSE(
+      TSingleInstance(MarkName()).AskRunningInstanceToRaise());  // the mark went with the run
 }
 
 // The real program, started twice from a copy in a private folder whose
@@ -179,7 +180,9 @@ class RealProgramTest : public testing::Test {
   }
   static bool WaitUntilAnswering(QProcess& process) {
     QDeadlineTimer deadline(30000);
-    while (!Answers() && process.state() == QProcess::Running && !deadline.hasExpired()) QThread::msleep(50);
+    while (!Answers() && process.state() == QProcess::Running && !deadline.hasExpired()) {
+      QThread::msleep(50);
+    }
     return Answers();
   }
 

@@ -1,12 +1,12 @@
 #include "platform/IniFile.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <unistd.h>
+#include <stdexcept>
 
 namespace {
 
@@ -26,7 +26,8 @@ TEST_F(IniFileTest, EveryWriteReachesTheDiskAtOnce) {
   TIniFile writer(Path());
   writer.WriteString("Dateiname", "D1", "/home/u/Astra 19,2\xB0.txt");
   writer.WriteInteger("Sprache", "Sprache", 2);
-  EXPECT_EQ(FileText(Path()), "[Dateiname]\r\nD1=/home/u/Astra 19,2\xB0.txt\r\n[Sprache]\r\nSprache=2\r\n");
+  EXPECT_EQ(FileText(Path()),
+            "[Dateiname]\r\nD1=/home/u/Astra 19,2\xB0.txt\r\n[Sprache]\r\nSprache=2\r\n");
 
   const TIniFile reader(Path());
   EXPECT_EQ(reader.ReadString("dateiname", "d1", "x"), "/home/u/Astra 19,2\xB0.txt");

@@ -70,11 +70,23 @@ TEST(IniText, ParsesDecimalAndHexIntegers) {
     const char* text;
     std::optional<int> expected;
   } cases[] = {
-      {"0", 0},          {"2", 2},         {"-1", -1},          {"+7", 7},
-      {"0x2", 2},        {"0X1f", 31},     {"0xFFFFFFFF", -1},  {"2147483647", 2147483647},
-      {"-2147483648", INT32_MIN},          {"2147483648", std::nullopt},
-      {"0x100000000", std::nullopt},       {"0x", std::nullopt}, {"", std::nullopt},
-      {"-", std::nullopt}, {"12a", std::nullopt}, {"0xG", std::nullopt}, {"1 2", std::nullopt},
+      {"0", 0},
+      {"2", 2},
+      {"-1", -1},
+      {"+7", 7},
+      {"0x2", 2},
+      {"0X1f", 31},
+      {"0xFFFFFFFF", -1},
+      {"2147483647", 2147483647},
+      {"-2147483648", INT32_MIN},
+      {"2147483648", std::nullopt},
+      {"0x100000000", std::nullopt},
+      {"0x", std::nullopt},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"12a", std::nullopt},
+      {"0xG", std::nullopt},
+      {"1 2", std::nullopt},
       {"$10", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(ini::ParseInteger(c.text), c.expected) << c.text;

@@ -1,9 +1,9 @@
 #include "platform/SingleInstance.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -17,7 +17,9 @@ namespace {
 template <typename Pred>
 bool ProcessEventsUntil(Pred done) {
   QDeadlineTimer deadline(10000);
-  while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  while (!done() && !deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
   return done();
 }
 
@@ -73,8 +75,16 @@ TEST_F(SingleInstanceTest, ASocketLeftByAKilledInstanceIsTakenOver) {
   EXPECT_TRUE(ProcessEventsUntil([&raised] { return raised == 1; }));
 }
 
-TEST(SingleInstanceName, IsPerUser) {
+TEST(SingleInstanceName, LiesInTheUsersRuntimeFolderOrCarriesTheUserId) {
+  const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+  QTemporaryDir runtime;
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+  EXPECT_EQ(TSingleInstance::DefaultName("Quorvandel"), runtime.path() + "/Quorvandel");
+  qputenv("XDG_RUNTIME_DIR", runtime.filePath("missing").toLocal8Bit());
   EXPECT_EQ(TSingleInstance::DefaultName("Quorvandel"), "Quorvandel-" + QString::number(getuid()));
+  qunsetenv("XDG_RUNTIME_DIR");
+  EXPECT_EQ(TSingleInstance::DefaultName("Quorvandel"), "Quorvandel-" + QString::number(getuid()));
+  if (!saved.isEmpty()) qputenv("XDG_RUNTIME_DIR", saved);
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ TEST(Win1252, ConvertsTheProgramsOwnTextsBothWays) {
       {"\xC4nderungen im %s speichern?", QString::fromUtf8("\u00C4nderungen im %s speichern?")},
       {"Einf\xFCgen", QString::fromUtf8("Einf\u00FCgen")},
       {"\x80 \x86\x87 \x9F", QString::fromUtf8("\u20AC \u2020\u2021 \u0178")},
-      {"Sch&lie\xDF" "en", QString::fromUtf8("Sch&lie\u00DFen")},
+      {"Sch&lie\xDF"
+       "en",
+       QString::fromUtf8("Sch&lie\u00DFen")},
   };
   for (const Pair& c : cases) {
     EXPECT_EQ(AnsiToQString(c.bytes), c.text) << c.bytes;
