@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
+#include "tests/support/EventWait.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -29,15 +30,6 @@ void WriteFile(const QString& path, const QByteArray& text) {
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(text);
-}
-
-template <typename Pred>
-bool ProcessEventsUntil(Pred done) {
-  QDeadlineTimer deadline(20000);
-  while (!done() && !deadline.hasExpired()) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  }
-  return done();
 }
 
 // A private program folder and a test-mode application object.

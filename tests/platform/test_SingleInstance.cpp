@@ -1,8 +1,7 @@
 #include "platform/SingleInstance.h"
+#include "tests/support/EventWait.h"
 
 #include <gtest/gtest.h>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTemporaryDir>
 
 #include <sys/socket.h>
@@ -13,36 +12,32 @@
 
 namespace {
 
-// Runs the event loop until done() holds or a generous deadline passes.
-template <typename Pred>
-bool ProcessEventsUntil(Pred done) {
-  QDeadlineTimer deadline(10000);
-  while (!done() && !deadline.hasExpired()) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  }
-  return done();
-}
-
 class SingleInstanceTest : public testing::Test {
  protected:
   QTemporaryDir dir_;
   // A full path keeps the mark inside this test's own folder.
   QString Name() const { return dir_.filePath("mark"); }
+
+  // Starts the instance that listens, counting the requests to raise it.
+  void Listen(TSingleInstance& instance) {
+    EXPECT_FALSE(instance.AskRunningInstanceToRaise());
+    ASSERT_TRUE(instance.Listen([this] { ++raised_; }));
+  }
+  // A later start: it must find the running instance, which is raised once more.
+  void ExpectLaterStartRaises() {
+    const int before = raised_;
+    EXPECT_TRUE(TSingleInstance(Name()).AskRunningInstanceToRaise());
+    EXPECT_TRUE(ProcessEventsUntil([&] { return raised_ == before + 1; }));
+  }
+
+  int raised_ = 0;
 };
 
 TEST_F(SingleInstanceTest, FirstStartFindsNobodyAndSecondStartRaisesTheFirst) {
   TSingleInstance first(Name());
-  EXPECT_FALSE(first.AskRunningInstanceToRaise());
-  int raised = 0;
-  ASSERT_TRUE(first.Listen([&raised] { ++raised; }));
-
-  TSingleInstance second(Name());
-  EXPECT_TRUE(second.AskRunningInstanceToRaise());
-  EXPECT_TRUE(ProcessEventsUntil([&raised] { return raised == 1; }));
-
-  TSingleInstance third(Name());
-  EXPECT_TRUE(third.AskRunningInstanceToRaise());
-  EXPECT_TRUE(ProcessEventsUntil([&raised] { return raised == 2; }));
+  Listen(first);
+  ExpectLaterStartRaises();
+  ExpectLaterStartRaises();
 }
 
 TEST_F(SingleInstanceTest, TheMarkGoesWithTheInstance) {
@@ -67,12 +62,8 @@ TEST_F(SingleInstanceTest, ASocketLeftByAKilledInstanceIsTakenOver) {
   close(fd);
 
   TSingleInstance next(Name());
-  EXPECT_FALSE(next.AskRunningInstanceToRaise());
-  int raised = 0;
-  ASSERT_TRUE(next.Listen([&raised] { ++raised; }));
-  TSingleInstance later(Name());
-  EXPECT_TRUE(later.AskRunningInstanceToRaise());
-  EXPECT_TRUE(ProcessEventsUntil([&raised] { return raised == 1; }));
+  Listen(next);
+  ExpectLaterStartRaises();
 }
 
 TEST(SingleInstanceName, LiesInTheUsersRuntimeFolderOrCarriesTheUserId) {
