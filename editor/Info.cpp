@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 
 TInfoForm* InfoForm = nullptr;
 
@@ -60,6 +61,7 @@ TInfoForm::TInfoForm(QWidget* owner)
   CreateLabels();
   BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   BitBtn1->setDefault(true);
   BitBtn1->setGeometry((kClientSize.width() - 75) / 2, kPanelRect.bottom() + 8, 75, 25);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
@@ -106,6 +108,7 @@ void TInfoForm::CreateLabels() {
   shown.remove(QRegularExpression(QStringLiteral("^[a-zA-Z]+://")))
       .remove(QRegularExpression(QStringLiteral("/$")));
   Label2->setText(QFontMetrics(Label2->font()).elidedText(shown, Qt::ElideMiddle, Label2->width()));
+  Label2->adjustSize();  // only the text itself is the link
   Label2->setToolTip(HomePage());
   Label2->setCursor(Qt::PointingHandCursor);
   SetLinkColour(Qt::black);
