@@ -112,6 +112,7 @@ TEST_F(StartUpTest, FirstStartCreatesTheSixFormsRunsTheLoopAndEndsWithTheMainWin
       }
     }
     seen.answersSecondStart = TSingleInstance(MarkName()).AskRunningInstanceToRaise();
+    Suchen_Form->show();  // an open modeless dialog does not keep the program running
     FrameForm->close();
   });
 
