@@ -59,6 +59,24 @@ TEST(IniText, NewKeyFollowsTheLastKeyOfItsSectionAndKeepsOtherLines) {
   EXPECT_EQ(ini::SetValue(text, "b", "K", "w"), "; c\r\n[A]\r\nx=1\r\n\r\n[B]\r\nK=w\r\n");
 }
 
+TEST(IniText, WrittenValuesReadBackAsWindowsReadsThem) {
+  const struct {
+    std::string written;
+    std::string read;
+  } cases[] = {
+      {"/home/a/x=y;z [1].txt", "/home/a/x=y;z [1].txt"},  // '=', ';' and brackets are plain text
+      {"", ""},
+      {"Astra 19,2\xB0 O", "Astra 19,2\xB0 O"},
+      {"  padded  ", "padded"},  // the blanks around a value never come back
+      {"\"quoted\"", "quoted"},
+  };
+  for (const auto& c : cases) {
+    const std::string text = ini::SetValue("[Other]\r\nD1=x\r\n", "Dateiname", "D1", c.written);
+    EXPECT_EQ(ini::FindValue(text, "Dateiname", "D1"), c.read) << c.written;
+    EXPECT_EQ(ini::FindValue(text, "Other", "D1"), "x") << c.written;
+  }
+}
+
 TEST(IniText, LineBreaksInAValueCannotForgeEntries) {
   const std::string text = ini::SetValue("", "Dateiname", "D1", "/tmp/a\n[Sprache]\r\nSprache=3");
   EXPECT_EQ(ini::FindValue(text, "Sprache", "Sprache"), std::nullopt);
