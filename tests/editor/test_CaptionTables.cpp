@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace {
 
@@ -77,6 +79,30 @@ TEST_F(CaptionTables, FrameTextsOfBothLanguagesTickTheLanguageItemsAndLeaveTheFl
   EXPECT_EQ(FrameForm->SpeedBt_deu->Down(), germanFlagDown);
   // Recent-file items are paths, not texts of the tables.
   EXPECT_EQ(TextOf(FrameForm->Dateiname1->text()), "...");
+}
+
+// Every item of a menu and its submenus, separators left out.
+void CollectItems(QMenu* menu, std::vector<QAction*>& items) {
+  for (QAction* item : menu->actions()) {
+    if (item->isSeparator()) continue;
+    items.push_back(item);
+    if (item->menu()) CollectItems(item->menu(), items);
+  }
+}
+
+TEST_F(CaptionTables, EnglishFrameTextsReachEveryMenuItem) {
+  SetFrameTextsEnglish();
+  std::vector<QAction*> items;
+  for (QAction* top : FrameForm->MainMenu1->actions()) {
+    items.push_back(top);
+    if (top->menu()) CollectItems(top->menu(), items);
+  }
+  EXPECT_GE(items.size(), 45u);
+  for (QAction* item : items) {
+    if (item->objectName().startsWith("Dateiname")) continue;  // paths, not table texts
+    // The designed captions carry access keys; no English text does.
+    EXPECT_FALSE(item->text().contains('&')) << item->objectName().toStdString();
+  }
 }
 
 TEST_F(CaptionTables, EditorTextsReachEveryListWindowAndTheFrame) {
