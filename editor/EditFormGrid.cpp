@@ -8,7 +8,9 @@
 #include "platform/Win1252.h"
 #include "programlist/ChannelColumn.h"
 
+#include <QHash>
 #include <QPainter>
+#include <QStaticText>
 
 using programlist::colEpg;
 using programlist::colFav;
@@ -73,19 +75,51 @@ SortHandler HeaderSort(int col) {
 
 }  // namespace
 
+namespace {
+
+// Laid-out cell texts. A list shows the same few texts over and over
+// (satellites, polarities, FEC, flags, bouquets), and laying a text out is
+// the dearest part of painting a cell; the cache is dropped when it grows.
+QHash<QByteArray, QStaticText>& LaidOutTexts() {
+  static QHash<QByteArray, QStaticText> texts;
+  return texts;
+}
+
+const QStaticText& LaidOutText(const std::string& text) {
+  QHash<QByteArray, QStaticText>& texts = LaidOutTexts();
+  if (texts.size() > 4096) texts.clear();
+  const QByteArray key = QByteArray::fromStdString(text);
+  auto it = texts.find(key);
+  if (it == texts.end()) {
+    QStaticText laidOut(AnsiToQString(text));
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+    it = texts.insert(key, laidOut);
+  }
+  return *it;
+}
+
+}  // namespace
+
+void ForgetLaidOutCellTexts() { LaidOutTexts().clear(); }
+
 void DrawCellText(QPainter& canvas, const std::string& text, const QRect& rect, int alignment) {
-  const QString shown = AnsiToQString(text);
-  const QFontMetrics metrics = canvas.fontMetrics();
-  const int width = metrics.horizontalAdvance(shown);
+  canvas.fillRect(rect, canvas.brush().color());
+  if (text.empty()) return;
+  const QStaticText& laidOut = LaidOutText(text);
+  const int width = static_cast<int>(laidOut.size().width());
+  const int height = canvas.fontMetrics().height();
   const int left = rect.left();
   const int right = rect.left() + rect.width();  // the forms' rectangles end after their last pixel
-  int x = alignment == 0 ? left + 2 : alignment == 1 ? right - width - 2 : left + (right - left) / 2 - width / 2;
-  const int y = (rect.top() + rect.top() + rect.height() - metrics.height()) / 2;
-  canvas.save();
-  canvas.setClipRect(rect, Qt::IntersectClip);
-  canvas.fillRect(rect, canvas.brush().color());
-  canvas.drawText(x, y + metrics.ascent(), shown);
-  canvas.restore();
+  const int x = alignment == 0 ? left + 2 : alignment == 1 ? right - width - 2 : left + (right - left) / 2 - width / 2;
+  const int y = (rect.top() + rect.top() + rect.height() - height) / 2;
+  const bool fits = x >= left && x + width <= right;
+  if (!fits) {
+    canvas.save();
+    canvas.setClipRect(rect, Qt::IntersectClip);
+  }
+  canvas.drawStaticText(x, y, laidOut);
+  if (!fits) canvas.restore();
 }
 
 void TEditForm::ProgrammlisteDrawCell(TStringGrid& sender, QPainter& canvas, int col, int row, const QRect& rect,

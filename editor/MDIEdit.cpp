@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QMdiArea>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -27,6 +28,28 @@ QString FileNamePart(const QString& path) {
   const int cut = static_cast<int>(std::max(path.lastIndexOf('/'), path.lastIndexOf(':')));
   return path.mid(cut + 1);
 }
+
+namespace {
+
+// The tool-button pictures are the same in every list window: drawn once.
+const QIcon& ToolIcon(const QString& name) {
+  static QHash<QString, QIcon> icons;
+  auto it = icons.find(name);
+  if (it == icons.end()) {
+    QIcon icon;
+    if (name == "SpeedBtPaste") {
+      icon = PasteButtonIcon();
+    } else if (name == "EditForm") {
+      icon = WindowIconPicture();
+    } else {
+      icon = QIcon(ToolButtonPicture(name));
+    }
+    it = icons.insert(name, icon);
+  }
+  return *it;
+}
+
+}  // namespace
 
 TEditForm::TEditForm(QWidget*) : QMdiSubWindow(nullptr) {
   setObjectName("EditForm");
@@ -50,7 +73,7 @@ TEditForm::TEditForm(QWidget*) : QMdiSubWindow(nullptr) {
   layout->addWidget(ControlBar1);
   CreatePopupMenu();
   setWidget(body);
-  setWindowIcon(WindowIconPicture());
+  setWindowIcon(ToolIcon("EditForm"));
   Application->HandleEvent([this] { FormCreate(this); });
   FrameForm->MDIClient->addSubWindow(this);
   showMaximized();
@@ -67,7 +90,7 @@ void TEditForm::CreateToolButtons() {
   auto add = [this, row](TSpeedButton*& button, const char* name, void (TEditForm::*handler)(QObject*),
                          int group = 0, bool allowAllUp = false) {
     button = new TSpeedButton(name, Panel1, group, allowAllUp);
-    button->setIcon(ToolButtonPicture(name));
+    button->setIcon(ToolIcon(name));
     row->addWidget(button);
     connect(button, &QToolButton::clicked, this, [this, button, handler] {
       Application->HandleEvent([this, button, handler] { (this->*handler)(button); });
@@ -78,7 +101,6 @@ void TEditForm::CreateToolButtons() {
   add(SpeedBtPrint, "SpeedBtPrint", &TEditForm::SpeedBtPrintClick);
   add(SpeedBtCopy, "SpeedBtCopy", &TEditForm::SpeedBtCopyClick);
   add(SpeedBtPaste, "SpeedBtPaste", &TEditForm::SpeedBtPasteClick);
-  SpeedBtPaste->setIcon(PasteButtonIcon());
   SpeedBtPaste->setEnabled(false);
   add(SpeedBtCut, "SpeedBtCut", &TEditForm::SpeedBtCutClick);
   add(SpeedBtDelete, "SpeedBtDelete", &TEditForm::SpeedBtDeleteClick);
@@ -95,9 +117,7 @@ void TEditForm::CreateToolButtons() {
   SpeedBtR->setText("R");
   SpeedBtTV->SetDown(true);
   add(SpeedBtDeu, "SpeedBtDeu", &TEditForm::SpeedBtDeuClick, 2);
-  SpeedBtDeu->setIcon(GermanFlagPicture());
   add(SpeedBtEng, "SpeedBtEng", &TEditForm::SpeedBtEngClick, 2);
-  SpeedBtEng->setIcon(BritishFlagPicture());
   SpeedBtDeu->SetDown(true);
   add(SpeedBtNSuche, "SpeedBtNSuche", &TEditForm::SpeedBtNSucheClick);
   add(SpeedBtFSuche, "SpeedBtFSuche", &TEditForm::SpeedBtFSucheClick);

@@ -123,5 +123,9 @@ void LoadListFile(TEditForm* window, const QString& path);
 // 1 right - 2, anything else centred; always vertically centred.
 void DrawCellText(QPainter& canvas, const std::string& text, const QRect& rect, int alignment);
 
+// Drops the laid-out cell texts DrawCellText keeps (a cold start, as after
+// the program's start).
+void ForgetLaidOutCellTexts();
+
 // The file name part of a path: what follows its last '/' (or ':').
 QString FileNamePart(const QString& path);

@@ -50,7 +50,9 @@ TStringGrid::TStringGrid(int colCount, int rowCount, const QString& name, QWidge
   verticalHeader()->setDefaultSectionSize(rowHeight);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setFixedHeight(rowHeight);
-  for (int col = 0; col < colCount; ++col) SetColWidths(col, kDefaultColWidth);
+  // Every column starts at the default width; set once for all of them.
+  horizontalHeader()->setDefaultSectionSize(kDefaultColWidth);
+  verticalHeader()->setFixedWidth(kDefaultColWidth);
 
   viewport()->installEventFilter(this);
   horizontalHeader()->viewport()->installEventFilter(this);
@@ -199,8 +201,11 @@ void TStringGrid::InvalidateCell(int col, int row) {
 void TStringGrid::PaintCell(QPainter& painter, int col, int row, const QRect& rect, TGridDrawState state) {
   painter.save();
   painter.setClipRect(rect);
-  if (DefaultDrawing || !OnDrawCell) DefaultPaint(painter, col, row, rect, state);
-  if (OnDrawCell) OnDrawCell(*this, painter, col, row, rect, state);
+  if (OnDrawCell) {
+    OnDrawCell(*this, painter, col, row, rect, state);
+  } else {
+    DefaultPaint(painter, col, row, rect, state);
+  }
   painter.restore();
 }
 

@@ -11,7 +11,8 @@
 // Changing a cell only schedules a repaint, so a bulk change costs no more
 // than the change itself. Owner drawing: when OnDrawCell is set it is called
 // for every cell painted, fixed cells included, with a painter clipped to the
-// cell's rectangle; it paints the whole cell.
+// cell's rectangle; it paints the whole cell, so the grid's own painting of
+// the cell (its text on the normal colours) is left out then.
 //
 // The selection is always a range of whole data rows (top to bottom), at
 // least the current row.
@@ -94,10 +95,6 @@ class TStringGrid : public QTableView {
 
   // Row moving: dragging a row-number cell moves that row; off by default.
   void SetRowMoving(bool on);
-
-  // Whether the grid paints its own cell first (text on the normal colours)
-  // before OnDrawCell; on by default.
-  bool DefaultDrawing = true;
 
   // The cell under a point given in the grid's own coordinates; col and row
   // are -1 where the point hits no cell.

@@ -53,3 +53,5 @@ void TFixedHeader::paintSection(QPainter* painter, const QRect& rect, int logica
     grid_.PaintCell(*painter, 0, logicalIndex + 1, rect, state);
   }
 }
+
+QSize TFixedHeader::sizeHint() const { return {minimumWidth(), minimumHeight()}; }

@@ -42,6 +42,10 @@ class TFixedHeader : public QHeaderView {
  public:
   TFixedHeader(Qt::Orientation orientation, TStringGrid& grid);
 
+  // The fixed cells have the grid's sizes, not their texts': the size is the
+  // one set, so the view never measures two thousand texts to lay itself out.
+  QSize sizeHint() const override;
+
  protected:
   void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 
