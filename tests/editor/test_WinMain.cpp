@@ -37,6 +37,7 @@ class StartUpTest : public testing::Test {
  protected:
   void SetUp() override {
     SetProgramFolder(dir_.path());
+    SetCommandLine({"Quorvandel"});  // the test runner's own arguments are no list file
     app_.TestMode = true;
     Application = &app_;
   }
