@@ -2,6 +2,7 @@
 // that sorts, the double click and the statistics box.
 #include "editor/MDIEdit.h"
 
+#include "editor/MDIFrame.h"
 #include "editor/Sort.h"
 #include "platform/Application.h"
 #include "platform/StringGrid.h"
@@ -169,6 +170,27 @@ void TEditForm::R_ProgrammlisteMouseUp(TStringGrid& sender, TMouseButton, Qt::Ke
   sender.InvalidateCell(col, row);
   if (row != 0) return;
   if (SortHandler sort = HeaderSort(col)) (Sortieren->*sort)(&sender);
+}
+
+namespace {
+
+// Column 0 holds each data row's own number again.
+void Renumber(TStringGrid& grid) {
+  for (int row = 1; row < grid.RowCount(); ++row) grid.SetCells(0, row, std::to_string(row));
+}
+
+}  // namespace
+
+// A row moved by its number cell: the grids allow it from the start, so the
+// move is numbered and marked as a change here, or closing would not ask.
+void TEditForm::ProgrammlisteRowMoved(TStringGrid&, int, int) {
+  Renumber(*Programmliste);
+  if (TEditForm* active = FrameForm->ActiveEditor()) active->Tag = 1;
+}
+
+void TEditForm::R_ProgrammlisteRowMoved(TStringGrid&, int, int) {
+  Renumber(*R_Programmliste);
+  if (TEditForm* active = FrameForm->ActiveEditor()) active->Tag = 1;
 }
 
 // The properties dialog arrives with its own issue; until then a double

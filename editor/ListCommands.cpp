@@ -40,28 +40,22 @@ void TFrameForm::FAV1_AusClick(QObject*) { SetFavQiv("nein", "nein"); }
 void TFrameForm::EPG1_AnClick(QObject*) { SetFavQiv("ja", "ja"); }
 void TFrameForm::EPG1_AusClick(QObject*) { SetFavQiv(nullptr, "nein"); }
 
-void TFrameForm::TVClick(QObject*) {
-  TV->setChecked(true);
-  Radio->setChecked(false);
-  if (TEditForm* window = ActiveEditor()) {
-    CurrentEditor = window;
-    window->SpeedBtTV->SetDown(true);
-    window->ListKind = 1;
-    window->Programmliste->show();
-    window->R_Programmliste->hide();
-  }
-}
+void TFrameForm::TVClick(QObject*) { ShowListKind(1); }
+void TFrameForm::RadioClick(QObject*) { ShowListKind(2); }
 
-void TFrameForm::RadioClick(QObject*) {
-  Radio->setChecked(true);
-  TV->setChecked(false);
-  if (TEditForm* window = ActiveEditor()) {
-    CurrentEditor = window;
-    window->SpeedBtR->SetDown(true);
-    window->ListKind = 2;
-    window->R_Programmliste->show();
-    window->Programmliste->hide();
-  }
+void TFrameForm::ShowListKind(int kind) {
+  TV->setChecked(kind == 1);
+  Radio->setChecked(kind == 2);
+  TEditForm* window = ActiveEditor();
+  if (window == nullptr) return;
+  CurrentEditor = window;
+  (kind == 1 ? window->SpeedBtTV : window->SpeedBtR)->SetDown(true);
+  window->ListKind = kind;
+  // The grids are found by their names, as the window's components.
+  auto* shown = window->findChild<TStringGrid*>(kind == 1 ? "Programmliste" : "R_Programmliste");
+  auto* hidden = window->findChild<TStringGrid*>(kind == 1 ? "R_Programmliste" : "Programmliste");
+  hidden->hide();
+  shown->show();
 }
 
 void TFrameForm::LonglistClick(QObject*) {

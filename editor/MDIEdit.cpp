@@ -149,6 +149,12 @@ void TEditForm::CreateGrids() {
       Application->HandleEvent([&] { R_ProgrammlisteMouseUp(sender, button, shift, x, y); });
     };
   }
+  Programmliste->OnRowMoved = [this](TStringGrid& sender, int from, int to) {
+    Application->HandleEvent([&] { ProgrammlisteRowMoved(sender, from, to); });
+  };
+  R_Programmliste->OnRowMoved = [this](TStringGrid& sender, int from, int to) {
+    Application->HandleEvent([&] { R_ProgrammlisteRowMoved(sender, from, to); });
+  };
   Programmliste->OnDrawCell = [this](TStringGrid& sender, QPainter& canvas, int col, int row, const QRect& rect,
                                      TGridDrawState state) {
     ProgrammlisteDrawCell(sender, canvas, col, row, rect, state);

@@ -74,6 +74,8 @@ class TEditForm : public QMdiSubWindow {
                                 int y);
   void R_ProgrammlisteMouseUp(TStringGrid& sender, TMouseButton button, Qt::KeyboardModifiers shift, int x,
                               int y);
+  void ProgrammlisteRowMoved(TStringGrid& sender, int fromIndex, int toIndex);
+  void R_ProgrammlisteRowMoved(TStringGrid& sender, int fromIndex, int toIndex);
   void SpBtStatistikClick(QObject* sender = nullptr);
   void SpeedBtPrintClick(QObject* sender = nullptr);
   void SpeedBtDeuClick(QObject* sender = nullptr);

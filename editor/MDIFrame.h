@@ -169,6 +169,7 @@ class TFrameForm : public QMainWindow {
   TEditForm* OpenListFile(const QString& path, bool addMaximiseButton, bool reapplyHeaders);
   void PushRecentFile(const QString& path);
   void SetFavQiv(const char* fav, const char* qiv);
+  void ShowListKind(int kind);
   void ArrangeListWindows(Qt::Orientation direction);
   template <typename Handler>
   void On(QAction* item, Handler handler);
