@@ -19,5 +19,9 @@ void SetViewWidths(const int (&widths)[15]) {
 
 }  // namespace
 
-void ShowAllColumns() { SetViewWidths(CompleteViewWidths); }
-void ShowStandardColumns() { SetViewWidths(StandardViewWidths); }
+void ShowAllColumns() {
+  SetViewWidths(CompleteViewWidths);
+}
+void ShowStandardColumns() {
+  SetViewWidths(StandardViewWidths);
+}

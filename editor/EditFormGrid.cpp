@@ -28,7 +28,8 @@ const QColor kSilver(192, 192, 192);
 constexpr int kFrameWidth = 2;
 
 // A 3D frame kFrameWidth pixels wide along the inside of rect.
-void DrawFrame3D(QPainter& canvas, const QRect& rect, const QColor& topLeft, const QColor& bottomRight) {
+void DrawFrame3D(QPainter& canvas, const QRect& rect, const QColor& topLeft,
+                 const QColor& bottomRight) {
   for (int i = 0; i < kFrameWidth; ++i) {
     const QRect r = rect.adjusted(i, i, -i, -i);
     canvas.setPen(topLeft);
@@ -43,7 +44,8 @@ void DrawFrame3D(QPainter& canvas, const QRect& rect, const QColor& topLeft, con
 // Background and text colour of a data cell, by the first rule that applies.
 std::pair<QColor, QColor> DataCellColours(const TStringGrid& grid, int row, TGridDrawState state) {
   const QPalette& palette = grid.palette();
-  if (state.Selected) return {palette.color(QPalette::Highlight), palette.color(QPalette::HighlightedText)};
+  if (state.Selected)
+    return {palette.color(QPalette::Highlight), palette.color(QPalette::HighlightedText)};
   const std::string& fav = grid.Cells(colFav, row);
   const std::string& epg = grid.Cells(colEpg, row);
   if (grid.Cells(colName, row).empty()) return {kWhite, kBlue};
@@ -62,15 +64,24 @@ using SortHandler = void (TSortieren::*)(QObject*);
 
 SortHandler HeaderSort(int col) {
   switch (col) {
-    case 1: return &TSortieren::ProgammnameClick;
-    case 2: return &TSortieren::SatellitClick;
-    case 3: return &TSortieren::FrequenzClick;
-    case 7: return &TSortieren::ServiceIDClick;
-    case 11: return &TSortieren::FAVClick;
-    case 12: return &TSortieren::EPGClick;
-    case 13: return &TSortieren::BNumClick;
-    case 14: return &TSortieren::BNamClick;
-    default: return nullptr;
+    case 1:
+      return &TSortieren::ProgammnameClick;
+    case 2:
+      return &TSortieren::SatellitClick;
+    case 3:
+      return &TSortieren::FrequenzClick;
+    case 7:
+      return &TSortieren::ServiceIDClick;
+    case 11:
+      return &TSortieren::FAVClick;
+    case 12:
+      return &TSortieren::EPGClick;
+    case 13:
+      return &TSortieren::BNumClick;
+    case 14:
+      return &TSortieren::BNamClick;
+    default:
+      return nullptr;
   }
 }
 
@@ -102,7 +113,9 @@ const QStaticText& LaidOutText(const std::string& text) {
 
 }  // namespace
 
-void ForgetLaidOutCellTexts() { LaidOutTexts().clear(); }
+void ForgetLaidOutCellTexts() {
+  LaidOutTexts().clear();
+}
 
 void DrawCellText(QPainter& canvas, const std::string& text, const QRect& rect, int alignment) {
   canvas.fillRect(rect, canvas.brush().color());
@@ -112,7 +125,9 @@ void DrawCellText(QPainter& canvas, const std::string& text, const QRect& rect, 
   const int height = canvas.fontMetrics().height();
   const int left = rect.left();
   const int right = rect.left() + rect.width();  // the forms' rectangles end after their last pixel
-  const int x = alignment == 0 ? left + 2 : alignment == 1 ? right - width - 2 : left + (right - left) / 2 - width / 2;
+  const int x = alignment == 0   ? left + 2
+                : alignment == 1 ? right - width - 2
+                                 : left + (right - left) / 2 - width / 2;
   const int y = (rect.top() + rect.top() + rect.height() - height) / 2;
   const bool fits = x >= left && x + width <= right;
   if (!fits) {
@@ -123,8 +138,8 @@ void DrawCellText(QPainter& canvas, const std::string& text, const QRect& rect, 
   if (!fits) canvas.restore();
 }
 
-void TEditForm::ProgrammlisteDrawCell(TStringGrid& sender, QPainter& canvas, int col, int row, const QRect& rect,
-                                      TGridDrawState state) {
+void TEditForm::ProgrammlisteDrawCell(TStringGrid& sender, QPainter& canvas, int col, int row,
+                                      const QRect& rect, TGridDrawState state) {
   if (col > 0 && row > 0) {
     const auto [background, text] = DataCellColours(sender, row, state);
     canvas.setBrush(background);
@@ -140,8 +155,8 @@ void TEditForm::ProgrammlisteDrawCell(TStringGrid& sender, QPainter& canvas, int
   DrawFrame3D(canvas, rect, pressed ? shadow : light, pressed ? light : shadow);
   canvas.setBrush(kSilver);
   canvas.setPen(kBlack);
-  DrawCellText(canvas, sender.Cells(col, row), rect.adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth),
-               2);
+  DrawCellText(canvas, sender.Cells(col, row),
+               rect.adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth), 2);
 }
 
 void TEditForm::R_ProgrammlisteDrawCell(TStringGrid& sender, QPainter& canvas, int col, int row,
@@ -149,7 +164,8 @@ void TEditForm::R_ProgrammlisteDrawCell(TStringGrid& sender, QPainter& canvas, i
   ProgrammlisteDrawCell(sender, canvas, col, row, rect, state);
 }
 
-void TEditForm::R_ProgrammlisteMouseDown(TStringGrid& sender, TMouseButton, Qt::KeyboardModifiers, int x, int y) {
+void TEditForm::R_ProgrammlisteMouseDown(TStringGrid& sender, TMouseButton, Qt::KeyboardModifiers,
+                                         int x, int y) {
   int col = -1;
   int row = -1;
   sender.MouseToCell(x, y, col, row);
@@ -159,10 +175,12 @@ void TEditForm::R_ProgrammlisteMouseDown(TStringGrid& sender, TMouseButton, Qt::
   }
 }
 
-void TEditForm::R_ProgrammlisteMouseUp(TStringGrid& sender, TMouseButton, Qt::KeyboardModifiers, int x, int y) {
+void TEditForm::R_ProgrammlisteMouseUp(TStringGrid& sender, TMouseButton, Qt::KeyboardModifiers,
+                                       int x, int y) {
   const int pressed = PressedColumn;
   PressedColumn = 20;
-  if (pressed != 20) sender.InvalidateCell(pressed, 0);  // lift the pressed look wherever the release lands
+  if (pressed != 20)
+    sender.InvalidateCell(pressed, 0);  // lift the pressed look wherever the release lands
   int col = -1;
   int row = -1;
   sender.MouseToCell(x, y, col, row);
@@ -213,8 +231,8 @@ std::string TEditForm::StatisticsText() const {
       if (grid->Cells(colEpg, row) == "ja") ++qiv;
     }
   }
-  return "TV:    " + std::to_string(tv) + "\n\nRadio: " + std::to_string(radio) + "\n\nFAV:   " +
-         std::to_string(fav) + "\n\nQIV:   " + std::to_string(qiv);
+  return "TV:    " + std::to_string(tv) + "\n\nRadio: " + std::to_string(radio) +
+         "\n\nFAV:   " + std::to_string(fav) + "\n\nQIV:   " + std::to_string(qiv);
 }
 
 void TEditForm::SpBtStatistikClick(QObject*) {

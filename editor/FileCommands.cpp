@@ -14,7 +14,8 @@
 #include <QMimeData>
 #include <QUrl>
 
-TEditForm* TFrameForm::OpenListFile(const QString& path, bool addMaximiseButton, bool reapplyHeaders) {
+TEditForm* TFrameForm::OpenListFile(const QString& path, bool addMaximiseButton,
+                                    bool reapplyHeaders) {
   if (addMaximiseButton) AddMaximiseButton();
   HideStartScreen();
   auto* window = new TEditForm(this);
@@ -51,24 +52,33 @@ void TFrameForm::Open1Click(QObject*) {
   if (!OpenFileDialog.Execute()) return;
   const QString path = OpenFileDialog.FileName;
   TEditForm* window = OpenListFile(path, true, false);
-  const bool known = path == RecentFile1 || path == RecentFile2 || path == RecentFile3 || path == RecentFile4;
+  const bool known =
+      path == RecentFile1 || path == RecentFile2 || path == RecentFile3 || path == RecentFile4;
   if (!known) PushRecentFile(path);
   AddWindowMenuItem(window);
 }
 
 void TFrameForm::OpenRecentFile(const QString& path) {
   if (!QFileInfo(path).isFile()) {
-    Application->MessageBox(programlist::MessageText(Language, 1), programlist::MessageCaption(Language, 1),
-                            MB_OK | MB_ICONINFORMATION);
+    Application->MessageBox(programlist::MessageText(Language, 1),
+                            programlist::MessageCaption(Language, 1), MB_OK | MB_ICONINFORMATION);
     return;
   }
   AddWindowMenuItem(OpenListFile(path, true, true));
 }
 
-void TFrameForm::Dateiname1Click(QObject*) { OpenRecentFile(RecentFile1); }
-void TFrameForm::Dateiname2Click(QObject*) { OpenRecentFile(RecentFile2); }
-void TFrameForm::Dateiname3Click(QObject*) { OpenRecentFile(RecentFile3); }
-void TFrameForm::Dateiname4Click(QObject*) { OpenRecentFile(RecentFile4); }
+void TFrameForm::Dateiname1Click(QObject*) {
+  OpenRecentFile(RecentFile1);
+}
+void TFrameForm::Dateiname2Click(QObject*) {
+  OpenRecentFile(RecentFile2);
+}
+void TFrameForm::Dateiname3Click(QObject*) {
+  OpenRecentFile(RecentFile3);
+}
+void TFrameForm::Dateiname4Click(QObject*) {
+  OpenRecentFile(RecentFile4);
+}
 
 void TFrameForm::FormShow(QObject*) {
   const QString path = ParamStr(1);
@@ -126,4 +136,6 @@ void TFrameForm::Close1Click(QObject*) {
   }
 }
 
-void TFrameForm::Exit1Click(QObject*) { close(); }
+void TFrameForm::Exit1Click(QObject*) {
+  close();
+}

@@ -35,13 +35,25 @@ void TFrameForm::SetFavQiv(const char* fav, const char* qiv) {
 }
 
 // None of the four leaves QIV on where FAV is off.
-void TFrameForm::FAV1_AnClick(QObject*) { SetFavQiv("ja", nullptr); }
-void TFrameForm::FAV1_AusClick(QObject*) { SetFavQiv("nein", "nein"); }
-void TFrameForm::EPG1_AnClick(QObject*) { SetFavQiv("ja", "ja"); }
-void TFrameForm::EPG1_AusClick(QObject*) { SetFavQiv(nullptr, "nein"); }
+void TFrameForm::FAV1_AnClick(QObject*) {
+  SetFavQiv("ja", nullptr);
+}
+void TFrameForm::FAV1_AusClick(QObject*) {
+  SetFavQiv("nein", "nein");
+}
+void TFrameForm::EPG1_AnClick(QObject*) {
+  SetFavQiv("ja", "ja");
+}
+void TFrameForm::EPG1_AusClick(QObject*) {
+  SetFavQiv(nullptr, "nein");
+}
 
-void TFrameForm::TVClick(QObject*) { ShowListKind(1); }
-void TFrameForm::RadioClick(QObject*) { ShowListKind(2); }
+void TFrameForm::TVClick(QObject*) {
+  ShowListKind(1);
+}
+void TFrameForm::RadioClick(QObject*) {
+  ShowListKind(2);
+}
 
 void TFrameForm::ShowListKind(int kind) {
   TV->setChecked(kind == 1);

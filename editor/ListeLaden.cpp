@@ -11,9 +11,9 @@
 TGetChanload* GetChanload = nullptr;
 
 const char* const ReceiverTypes[11] = {
-    "Morvik 1",           "Calvane CAM 1",        "Calvane KELDRA",          "Morvik 2K/2Max",
-    "Calvane CAM 1 Max",  "Ostrel VIACCESS",      "Ostrel IRDETO",           "Ostrel  CRYPTOWORKS",
-    "Morvik  BETA 1",     "Morvik 2K/2Max VIACCESS", "Calvane KELDRA 2",
+    "Morvik 1",          "Calvane CAM 1",           "Calvane KELDRA",   "Morvik 2K/2Max",
+    "Calvane CAM 1 Max", "Ostrel VIACCESS",         "Ostrel IRDETO",    "Ostrel  CRYPTOWORKS",
+    "Morvik  BETA 1",    "Morvik 2K/2Max VIACCESS", "Calvane KELDRA 2",
 };
 
 namespace {
@@ -52,7 +52,8 @@ TGetChanload::TGetChanload(QWidget* owner) : QDialog(owner) {
   layout->addWidget(Button_auslesen, 2, 0);
   layout->addWidget(Button_einlesen, 2, 1);
   layout->addWidget(Button_abbrechen, 2, 2);
-  connect(Button_abbrechen, &QPushButton::clicked, this, [this] { Button_abbrechenClick(Button_abbrechen); });
+  connect(Button_abbrechen, &QPushButton::clicked, this,
+          [this] { Button_abbrechenClick(Button_abbrechen); });
   FormCreate(this);
 }
 
@@ -62,4 +63,6 @@ void TGetChanload::FormCreate(QObject*) {
   LoadTransferSettings();
 }
 
-void TGetChanload::Button_abbrechenClick(QObject*) { hide(); }
+void TGetChanload::Button_abbrechenClick(QObject*) {
+  hide();
+}

@@ -87,8 +87,9 @@ void TEditForm::CreateToolButtons() {
   auto* row = new QHBoxLayout(Panel1);
   row->setContentsMargins(4, 8, 4, 8);
   row->setSpacing(2);
-  auto add = [this, row](TSpeedButton*& button, const char* name, void (TEditForm::*handler)(QObject*),
-                         int group = 0, bool allowAllUp = false) {
+  auto add = [this, row](TSpeedButton*& button, const char* name,
+                         void (TEditForm::*handler)(QObject*), int group = 0,
+                         bool allowAllUp = false) {
     button = new TSpeedButton(name, Panel1, group, allowAllUp);
     button->setIcon(ToolIcon(name));
     row->addWidget(button);
@@ -141,11 +142,12 @@ void TEditForm::CreateGrids() {
         }
       });
     };
-    grid->OnMouseDown = [this](TStringGrid& sender, TMouseButton button, Qt::KeyboardModifiers shift, int x,
-                               int y) {
+    grid->OnMouseDown = [this](TStringGrid& sender, TMouseButton button,
+                               Qt::KeyboardModifiers shift, int x, int y) {
       Application->HandleEvent([&] { R_ProgrammlisteMouseDown(sender, button, shift, x, y); });
     };
-    grid->OnMouseUp = [this](TStringGrid& sender, TMouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+    grid->OnMouseUp = [this](TStringGrid& sender, TMouseButton button, Qt::KeyboardModifiers shift,
+                             int x, int y) {
       Application->HandleEvent([&] { R_ProgrammlisteMouseUp(sender, button, shift, x, y); });
     };
   }
@@ -155,12 +157,12 @@ void TEditForm::CreateGrids() {
   R_Programmliste->OnRowMoved = [this](TStringGrid& sender, int from, int to) {
     Application->HandleEvent([&] { R_ProgrammlisteRowMoved(sender, from, to); });
   };
-  Programmliste->OnDrawCell = [this](TStringGrid& sender, QPainter& canvas, int col, int row, const QRect& rect,
-                                     TGridDrawState state) {
+  Programmliste->OnDrawCell = [this](TStringGrid& sender, QPainter& canvas, int col, int row,
+                                     const QRect& rect, TGridDrawState state) {
     ProgrammlisteDrawCell(sender, canvas, col, row, rect, state);
   };
-  R_Programmliste->OnDrawCell = [this](TStringGrid& sender, QPainter& canvas, int col, int row, const QRect& rect,
-                                       TGridDrawState state) {
+  R_Programmliste->OnDrawCell = [this](TStringGrid& sender, QPainter& canvas, int col, int row,
+                                       const QRect& rect, TGridDrawState state) {
     R_ProgrammlisteDrawCell(sender, canvas, col, row, rect, state);
   };
 }
@@ -168,7 +170,8 @@ void TEditForm::CreateGrids() {
 void TEditForm::CreatePopupMenu() {
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName("PopupMenu1");
-  auto add = [this](QAction*& item, const char* name, const char* caption, void (TEditForm::*handler)(QObject*)) {
+  auto add = [this](QAction*& item, const char* name, const char* caption,
+                    void (TEditForm::*handler)(QObject*)) {
     item = PopupMenu1->addAction(AnsiToQString(caption));
     item->setObjectName(name);
     connect(item, &QAction::triggered, this, [this, item, handler] {
@@ -182,12 +185,15 @@ void TEditForm::CreatePopupMenu() {
   Paste2->setEnabled(false);
 }
 
-TStringGrid* TEditForm::VisibleGrid() const { return ListKind == 2 ? R_Programmliste : Programmliste; }
+TStringGrid* TEditForm::VisibleGrid() const {
+  return ListKind == 2 ? R_Programmliste : Programmliste;
+}
 
 void TEditForm::RefreshSystemMenu() {
   // A child keeps its close, minimise and maximise buttons through every
   // state change; only put them back when something took them away.
-  const Qt::WindowFlags wanted = Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+  const Qt::WindowFlags wanted =
+      Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
   if ((windowFlags() & wanted) != wanted) setWindowFlags(windowFlags() | wanted);
 }
 
@@ -273,7 +279,9 @@ void TEditForm::closeEvent(QCloseEvent* event) {
   QMdiSubWindow::closeEvent(event);
 }
 
-void TEditForm::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
+void TEditForm::contextMenuEvent(QContextMenuEvent* event) {
+  PopupMenu1->popup(event->globalPos());
+}
 
 void LoadListFile(TEditForm* window, const QString& path) {
   window->ListFileName = path;
@@ -288,21 +296,51 @@ void LoadListFile(TEditForm* window, const QString& path) {
 }
 
 // Tool buttons and context menu: most hand over to the main window's commands.
-void TEditForm::SpeedBtOpenClick(QObject*) { FrameForm->Open1Click(this); }
-void TEditForm::SpeedBtSaveClick(QObject*) { FrameForm->Saveas1Click(this); }
-void TEditForm::SpeedBtTVClick(QObject*) { FrameForm->TVClick(this); }
-void TEditForm::SpeedBtRClick(QObject*) { FrameForm->RadioClick(this); }
-void TEditForm::SpeedBtNSucheClick(QObject*) { FrameForm->NamesuchenClick(this); }
-void TEditForm::SpeedBtFSucheClick(QObject*) { FrameForm->FrequenzsuchenClick(this); }
-void TEditForm::SpeedBtSTBClick(QObject*) { FrameForm->RS_232Click(this); }
-void TEditForm::SpeedBtCopyClick(QObject*) { FrameForm->Copy1Click(this); }
-void TEditForm::Copy2Click(QObject*) { FrameForm->Copy1Click(this); }
-void TEditForm::SpeedBtCutClick(QObject*) { FrameForm->Cut1Click(this); }
-void TEditForm::Cut2Click(QObject*) { FrameForm->Cut1Click(this); }
-void TEditForm::SpeedBtPasteClick(QObject*) { FrameForm->Paste1Click(this); }
-void TEditForm::Paste2Click(QObject*) { FrameForm->Paste1Click(this); }
-void TEditForm::SpeedBtDeleteClick(QObject*) { FrameForm->Delete1Click(this); }
-void TEditForm::Delete2Click(QObject*) { FrameForm->Delete1Click(this); }
+void TEditForm::SpeedBtOpenClick(QObject*) {
+  FrameForm->Open1Click(this);
+}
+void TEditForm::SpeedBtSaveClick(QObject*) {
+  FrameForm->Saveas1Click(this);
+}
+void TEditForm::SpeedBtTVClick(QObject*) {
+  FrameForm->TVClick(this);
+}
+void TEditForm::SpeedBtRClick(QObject*) {
+  FrameForm->RadioClick(this);
+}
+void TEditForm::SpeedBtNSucheClick(QObject*) {
+  FrameForm->NamesuchenClick(this);
+}
+void TEditForm::SpeedBtFSucheClick(QObject*) {
+  FrameForm->FrequenzsuchenClick(this);
+}
+void TEditForm::SpeedBtSTBClick(QObject*) {
+  FrameForm->RS_232Click(this);
+}
+void TEditForm::SpeedBtCopyClick(QObject*) {
+  FrameForm->Copy1Click(this);
+}
+void TEditForm::Copy2Click(QObject*) {
+  FrameForm->Copy1Click(this);
+}
+void TEditForm::SpeedBtCutClick(QObject*) {
+  FrameForm->Cut1Click(this);
+}
+void TEditForm::Cut2Click(QObject*) {
+  FrameForm->Cut1Click(this);
+}
+void TEditForm::SpeedBtPasteClick(QObject*) {
+  FrameForm->Paste1Click(this);
+}
+void TEditForm::Paste2Click(QObject*) {
+  FrameForm->Paste1Click(this);
+}
+void TEditForm::SpeedBtDeleteClick(QObject*) {
+  FrameForm->Delete1Click(this);
+}
+void TEditForm::Delete2Click(QObject*) {
+  FrameForm->Delete1Click(this);
+}
 // Printing arrives with the print dialog.
 void TEditForm::SpeedBtPrintClick(QObject*) {}
 

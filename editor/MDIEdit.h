@@ -42,8 +42,8 @@ class TEditForm : public QMdiSubWindow {
   QMenu* PopupMenu1;
   QAction *Cut2, *Copy2, *Paste2, *Delete2;
   TSpeedButton *SpeedBtOpen, *SpeedBtSave, *SpeedBtPrint, *SpeedBtCopy, *SpeedBtPaste, *SpeedBtCut,
-      *SpeedBtDelete, *SpeedBtTV, *SpeedBtR, *SpeedBtDeu, *SpeedBtEng, *SpeedBtNSuche, *SpeedBtFSuche,
-      *SpeedBtSTB, *SpBtStatistik;
+      *SpeedBtDelete, *SpeedBtTV, *SpeedBtR, *SpeedBtDeu, *SpeedBtEng, *SpeedBtNSuche,
+      *SpeedBtFSuche, *SpeedBtSTB, *SpBtStatistik;
 
   // --- fields -------------------------------------------------------------
   QString ListFileName;  // path of the list file; "" for a new list
@@ -64,16 +64,16 @@ class TEditForm : public QMdiSubWindow {
   void FormActivate(QObject* sender = nullptr);
   void FormCloseQuery(QObject* sender, bool& canClose);
   void FormClose(QObject* sender, TCloseAction& action);
-  void ProgrammlisteDrawCell(TStringGrid& sender, QPainter& canvas, int col, int row, const QRect& rect,
-                             TGridDrawState state);
-  void R_ProgrammlisteDrawCell(TStringGrid& sender, QPainter& canvas, int col, int row, const QRect& rect,
-                               TGridDrawState state);
+  void ProgrammlisteDrawCell(TStringGrid& sender, QPainter& canvas, int col, int row,
+                             const QRect& rect, TGridDrawState state);
+  void R_ProgrammlisteDrawCell(TStringGrid& sender, QPainter& canvas, int col, int row,
+                               const QRect& rect, TGridDrawState state);
   void ProgrammlisteDblClick(TStringGrid& sender);
   void R_ProgrammlisteDblClick(TStringGrid& sender);
-  void R_ProgrammlisteMouseDown(TStringGrid& sender, TMouseButton button, Qt::KeyboardModifiers shift, int x,
-                                int y);
-  void R_ProgrammlisteMouseUp(TStringGrid& sender, TMouseButton button, Qt::KeyboardModifiers shift, int x,
-                              int y);
+  void R_ProgrammlisteMouseDown(TStringGrid& sender, TMouseButton button,
+                                Qt::KeyboardModifiers shift, int x, int y);
+  void R_ProgrammlisteMouseUp(TStringGrid& sender, TMouseButton button, Qt::KeyboardModifiers shift,
+                              int x, int y);
   void ProgrammlisteRowMoved(TStringGrid& sender, int fromIndex, int toIndex);
   void R_ProgrammlisteRowMoved(TStringGrid& sender, int fromIndex, int toIndex);
   void SpBtStatistikClick(QObject* sender = nullptr);

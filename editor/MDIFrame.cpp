@@ -41,7 +41,9 @@ void ResetFrameUnitValues() {
   NewListCounter = 0;
 }
 
-void SetCommandLine(const QStringList& arguments) { commandLine = arguments; }
+void SetCommandLine(const QStringList& arguments) {
+  commandLine = arguments;
+}
 
 QString ParamStr(int index) {
   const QStringList arguments = commandLine ? *commandLine : QCoreApplication::arguments();
@@ -59,8 +61,9 @@ QString ShortenPath(const QString& path) {
 TFrameForm::TFrameForm(QWidget* owner) : QMainWindow(owner) {
   FrameForm = this;  // the creation code below (LoadSettings, caption routines) works on FrameForm
   setObjectName("FrameForm");
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   setWindowIcon(WindowIconPicture());
   CreateStartScreen();
   CreateMenus();
@@ -157,7 +160,9 @@ void TFrameForm::CreateStartScreen() {
   this->layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TFrameForm::FormCreate(QObject*) { setAcceptDrops(true); }
+void TFrameForm::FormCreate(QObject*) {
+  setAcceptDrops(true);
+}
 
 std::vector<TEditForm*> TFrameForm::ListWindows() const {
   // Qt lists the activation history oldest first; the forms count from the
@@ -170,11 +175,13 @@ std::vector<TEditForm*> TFrameForm::ListWindows() const {
   return windows;
 }
 
-TEditForm* TFrameForm::ActiveEditor() const { return qobject_cast<TEditForm*>(MDIClient->currentSubWindow()); }
+TEditForm* TFrameForm::ActiveEditor() const {
+  return qobject_cast<TEditForm*>(MDIClient->currentSubWindow());
+}
 
 void TFrameForm::ShowListMenus(bool withList) {
-  for (QAction* item : {Save1, Saveas1, Close1, Edit1->menuAction(), List->menuAction(), RS232->menuAction(),
-                        Einstellungen1->menuAction(), Window1->menuAction()}) {
+  for (QAction* item : {Save1, Saveas1, Close1, Edit1->menuAction(), List->menuAction(),
+                        RS232->menuAction(), Einstellungen1->menuAction(), Window1->menuAction()}) {
     item->setVisible(withList);
   }
   Sprache1->menuAction()->setVisible(!withList);
@@ -263,8 +270,12 @@ void TFrameForm::WindowMenuItemClick(QObject* sender) {
   }
 }
 
-void TFrameForm::Deutsch1Click(QObject*) { ChooseStartLanguage(1); }
-void TFrameForm::Englisch1Click(QObject*) { ChooseStartLanguage(2); }
+void TFrameForm::Deutsch1Click(QObject*) {
+  ChooseStartLanguage(1);
+}
+void TFrameForm::Englisch1Click(QObject*) {
+  ChooseStartLanguage(2);
+}
 
 void TFrameForm::ChooseStartLanguage(int language) {
   Deutsch1->setChecked(language == 1);
@@ -280,8 +291,12 @@ void TFrameForm::ChooseStartLanguage(int language) {
   New1Click(this);
 }
 
-void TFrameForm::Deutsch2Click(QObject*) { SwitchLanguage(1); }
-void TFrameForm::Englisch2Click(QObject*) { SwitchLanguage(2); }
+void TFrameForm::Deutsch2Click(QObject*) {
+  SwitchLanguage(1);
+}
+void TFrameForm::Englisch2Click(QObject*) {
+  SwitchLanguage(2);
+}
 
 void TFrameForm::SwitchLanguage(int language) {
   const std::vector<TEditForm*> windows = ListWindows();
@@ -339,14 +354,18 @@ void TFrameForm::About1Click(QObject*) {
   Application->ShowModal(*InfoForm);
 }
 
-void TFrameForm::Tile1Click(QObject*) { ArrangeListWindows(Qt::Horizontal); }
-void TFrameForm::Cascade1Click(QObject*) { ArrangeListWindows(Qt::Vertical); }
+void TFrameForm::Tile1Click(QObject*) {
+  ArrangeListWindows(Qt::Horizontal);
+}
+void TFrameForm::Cascade1Click(QObject*) {
+  ArrangeListWindows(Qt::Vertical);
+}
 
 void TFrameForm::ArrangeListWindows(Qt::Orientation direction) {
   // Both commands tile: side by side (Tile) or one above the other (Cascade).
   const QList<QMdiSubWindow*> windows = MDIClient->subWindowList(QMdiArea::CreationOrder);
-  const int count = static_cast<int>(std::count_if(windows.begin(), windows.end(),
-                                                   [](QMdiSubWindow* w) { return !w->isMinimized(); }));
+  const int count = static_cast<int>(std::count_if(
+      windows.begin(), windows.end(), [](QMdiSubWindow* w) { return !w->isMinimized(); }));
   if (count == 0) return;
   const QRect area = MDIClient->viewport()->rect();
   int index = 0;
@@ -373,7 +392,8 @@ void TFrameForm::closeEvent(QCloseEvent* event) {
   // Every list window is asked in turn; one refusal keeps the program running.
   for (TEditForm* window : ListWindows()) {
     bool canClose = true;
-    if (!Application->HandleEvent([&] { window->FormCloseQuery(window, canClose); })) canClose = false;
+    if (!Application->HandleEvent([&] { window->FormCloseQuery(window, canClose); }))
+      canClose = false;
     if (!canClose) {
       event->ignore();
       return;

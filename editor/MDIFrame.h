@@ -48,14 +48,15 @@ class TFrameForm : public QMainWindow {
   QLabel* Label1;             // version label
   TSpeedButton* SpeedBt_deu;  // start-screen flag buttons, group 1
   TSpeedButton* SpeedBt_eng;
-  TStringGrid* AblageGrid;    // the row clipboard shared by all list windows (hidden)
+  TStringGrid* AblageGrid;  // the row clipboard shared by all list windows (hidden)
   TOpenDialog OpenFileDialog;
   TSaveDialog SaveDialog1;
 
   QMenuBar* MainMenu1;
-  QMenu *File1, *Edit1, *FAV1, *EPG1, *List, *RS232, *Einstellungen1, *Sprache2, *Sprache1, *Window1, *Help1;
-  QAction *New1, *Open1, *Close1, *Save1, *Saveas1, *N2, *Dateiname1, *Dateiname2, *Dateiname3, *Dateiname4,
-      *N1, *Exit1;
+  QMenu *File1, *Edit1, *FAV1, *EPG1, *List, *RS232, *Einstellungen1, *Sprache2, *Sprache1,
+      *Window1, *Help1;
+  QAction *New1, *Open1, *Close1, *Save1, *Saveas1, *N2, *Dateiname1, *Dateiname2, *Dateiname3,
+      *Dateiname4, *N1, *Exit1;
   QAction *Cut1, *Copy1, *Paste1, *Delete1, *N9, *FAV1_An, *FAV1_Aus, *N8, *EPG1_An, *EPG1_Aus, *N7,
       *Namesuchen, *Frequenzsuchen, *Weitersuchen, *N4, *Sortierennach1;
   QAction *TV, *Radio, *Longlist, *Shortlist, *RS_232;
@@ -68,8 +69,9 @@ class TFrameForm : public QMainWindow {
   QAction* MenuItem(const QString& name) const;
 
   // --- fields -------------------------------------------------------------
-  QString RecentFile1, RecentFile2, RecentFile3, RecentFile4;  // most recent first; "" = empty entry
-  int Language = 1;                                            // 1 German, 2 English
+  QString RecentFile1, RecentFile2, RecentFile3,
+      RecentFile4;   // most recent first; "" = empty entry
+  int Language = 1;  // 1 German, 2 English
   // The list window a command works on; never cleared (may dangle after its
   // window closed, until a command sets it again).
   TEditForm* CurrentEditor = nullptr;

@@ -20,7 +20,8 @@ QMenu* AddMenu(Parent* parent, const char* name, const char* caption) {
   return menu;
 }
 
-QAction* AddItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut = {}) {
+QAction* AddItem(QMenu* menu, const char* name, const char* caption,
+                 const QKeySequence& shortcut = {}) {
   QAction* item = menu->addAction(AnsiToQString(caption));
   item->setObjectName(name);
   item->setShortcut(shortcut);
@@ -54,8 +55,12 @@ void TFrameForm::CreateMenus() {
 void TFrameForm::CreateFileMenu() {
   File1 = AddMenu(MainMenu1, "File1", "&Datei");
   New1 = AddItem(File1, "New1", "&Neu..");
-  Open1 = AddItem(File1, "Open1", "&\xD6" "ffnen");
-  Close1 = AddItem(File1, "Close1", "Sch&lie\xDF" "en");
+  Open1 = AddItem(File1, "Open1",
+                  "&\xD6"
+                  "ffnen");
+  Close1 = AddItem(File1, "Close1",
+                   "Sch&lie\xDF"
+                   "en");
   Save1 = AddItem(File1, "Save1", "&Speichern");
   Saveas1 = AddItem(File1, "Saveas1", "Speichern &unter...");
   N2 = AddSeparator(File1, "N2");
@@ -102,9 +107,11 @@ void TFrameForm::CreateOtherMenus() {
   RS232 = AddMenu(MainMenu1, "RS232", "STB<=>RS232");
   RS_232 = AddItem(RS232, "RS_232", "STB<=>RS232");
   Einstellungen1 = AddMenu(MainMenu1, "Einstellungen1", "Einstellungen");
-  Einstellungenspeichern1 = AddTickItem(Einstellungen1, "Einstellungenspeichern1", "Einstellungen speichern", false);
-  Einstellungenautomatischspeichern1 = AddTickItem(Einstellungen1, "Einstellungenautomatischspeichern1",
-                                                   "Einstellungen automatisch speichern", true);
+  Einstellungenspeichern1 =
+      AddTickItem(Einstellungen1, "Einstellungenspeichern1", "Einstellungen speichern", false);
+  Einstellungenautomatischspeichern1 =
+      AddTickItem(Einstellungen1, "Einstellungenautomatischspeichern1",
+                  "Einstellungen automatisch speichern", true);
   Sprache2 = AddMenu(Einstellungen1, "Sprache2", "Sprache");
   Deutsch2 = AddTickItem(Sprache2, "Deutsch2", "Deutsch", true);
   Englisch2 = AddTickItem(Sprache2, "Englisch2", "Englisch", false);
@@ -126,8 +133,9 @@ void TFrameForm::CreateOtherMenus() {
 
 template <typename Handler>
 void TFrameForm::On(QAction* item, Handler handler) {
-  connect(item, &QAction::triggered, this,
-          [this, item, handler] { Application->HandleEvent([this, item, handler] { (this->*handler)(item); }); });
+  connect(item, &QAction::triggered, this, [this, item, handler] {
+    Application->HandleEvent([this, item, handler] { (this->*handler)(item); });
+  });
 }
 
 void TFrameForm::ConnectMenus() {

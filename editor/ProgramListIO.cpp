@@ -13,7 +13,9 @@
 namespace {
 
 // The core opens files by the file system's own bytes for the name.
-std::string NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string NativePath(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
 
 }  // namespace
 
@@ -21,7 +23,8 @@ void ReadProgramList(const QString& path) {
   TEditForm* window = FrameForm != nullptr ? FrameForm->ActiveEditor() : nullptr;
   if (window == nullptr) return;
   FrameForm->CurrentEditor = window;
-  programlist::ReadProgramList(NativePath(path), window->Programmliste->Grid(), window->R_Programmliste->Grid());
+  programlist::ReadProgramList(NativePath(path), window->Programmliste->Grid(),
+                               window->R_Programmliste->Grid());
   window->Programmliste->Refresh();
   window->R_Programmliste->Refresh();
 }
@@ -32,12 +35,12 @@ bool WriteProgramList(const QString& path) {
 }
 
 bool WriteProgramListOf(TEditForm& window, const QString& path) {
-  const programlist::WriteResult result =
-      programlist::WriteProgramList(NativePath(path), window.Programmliste->Grid(), window.R_Programmliste->Grid());
+  const programlist::WriteResult result = programlist::WriteProgramList(
+      NativePath(path), window.Programmliste->Grid(), window.R_Programmliste->Grid());
   if (result == programlist::WriteResult::Written) return true;
   const int message = result == programlist::WriteResult::NoData ? 9 : 11;
   const int language = FrameForm->Language;
-  Application->MessageBox(programlist::MessageText(language, message), programlist::MessageCaption(language, 1),
-                          MB_OK | MB_ICONSTOP);
+  Application->MessageBox(programlist::MessageText(language, message),
+                          programlist::MessageCaption(language, 1), MB_OK | MB_ICONSTOP);
   return false;
 }

@@ -3,8 +3,8 @@
 #include "platform/Win1252.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -17,7 +17,8 @@ namespace {
 // The caption a box shows: its own, else the title, else the program's name.
 QString BoxCaption(const std::string& caption) {
   if (!caption.empty()) return AnsiToQString(caption);
-  if (Application != nullptr && !Application->Title.empty()) return AnsiToQString(Application->Title);
+  if (Application != nullptr && !Application->Title.empty())
+    return AnsiToQString(Application->Title);
   return QCoreApplication::applicationName();
 }
 
@@ -64,7 +65,8 @@ int AskUser(const TShownRecord& record) {
   }
 }
 
-std::optional<QString> AskOpenFile(const TShownRecord& record, const QString& filter, const QString&) {
+std::optional<QString> AskOpenFile(const TShownRecord& record, const QString& filter,
+                                   const QString&) {
   QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(),
                                               AnsiToQString(record.Text), filter);
   if (path.isEmpty()) return std::nullopt;
@@ -89,7 +91,8 @@ QString WithDefaultExtension(const QString& path, const QString& defaultExtensio
 
 }  // namespace
 
-int TApplication::NextAnswer(TShownRecord record, int cancelAnswer, int (*ask)(const TShownRecord&)) {
+int TApplication::NextAnswer(TShownRecord record, int cancelAnswer,
+                             int (*ask)(const TShownRecord&)) {
   if (!answers_.empty()) {
     int answer = answers_.front();
     answers_.pop_front();
@@ -120,7 +123,8 @@ void TApplication::ShowException(const std::exception& e) {
 }
 
 std::optional<QString> TApplication::NextFileName(
-    TShownRecord record, std::optional<QString> (*ask)(const TShownRecord&, const QString&, const QString&),
+    TShownRecord record,
+    std::optional<QString> (*ask)(const TShownRecord&, const QString&, const QString&),
     const QString& filter, const QString& defaultExtension) {
   if (!fileNames_.empty()) {
     std::optional<QString> answer = std::move(fileNames_.front());
@@ -138,23 +142,25 @@ std::optional<QString> TApplication::NextFileName(
   return ask(record, filter, defaultExtension);
 }
 
-std::optional<QString> TApplication::OpenFileDialog(const QString& filter, const QString& presetFile) {
-  return NextFileName({TShownKind::OpenDialog, QStringToAnsi(presetFile), "", 0, true}, AskOpenFile, filter,
-                      QString());
+std::optional<QString> TApplication::OpenFileDialog(const QString& filter,
+                                                    const QString& presetFile) {
+  return NextFileName({TShownKind::OpenDialog, QStringToAnsi(presetFile), "", 0, true}, AskOpenFile,
+                      filter, QString());
 }
 
-std::optional<QString> TApplication::SaveFileDialog(const QString& filter, const QString& presetFile,
-                                                     const QString& defaultExtension) {
-  return NextFileName({TShownKind::SaveDialog, QStringToAnsi(presetFile), "", 0, true}, AskSaveFile, filter,
-                      defaultExtension);
+std::optional<QString> TApplication::SaveFileDialog(const QString& filter,
+                                                    const QString& presetFile,
+                                                    const QString& defaultExtension) {
+  return NextFileName({TShownKind::SaveDialog, QStringToAnsi(presetFile), "", 0, true}, AskSaveFile,
+                      filter, defaultExtension);
 }
 
 bool TApplication::OpenHelp() {
   QString path = AnsiToQString(HelpFile);
   if (!QFileInfo(path).isFile()) {
     // The help viewer would have said so itself; without one we say it.
-    MessageBox("Die Hilfedatei wurde nicht gefunden / The help file was not found:\n" + HelpFile, Title,
-               MB_OK | MB_ICONSTOP);
+    MessageBox("Die Hilfedatei wurde nicht gefunden / The help file was not found:\n" + HelpFile,
+               Title, MB_OK | MB_ICONSTOP);
     return false;
   }
   shown_.push_back({TShownKind::Help, HelpFile, "", 0, true});

@@ -48,10 +48,11 @@ enum class TShownKind { MessageBox, Message, Exception, OpenDialog, SaveDialog, 
 // One box, dialog or opened document, as a test sees it afterwards.
 struct TShownRecord {
   TShownKind Kind;
-  std::string Text;     // message text (bytes); for dialogs the preset file name; for help/url the target
-  std::string Caption;  // box caption (bytes); empty for dialogs
-  int Flags = 0;        // message box flags; 0 for the others
-  bool Answered = true; // false when test mode gave the cancelling default
+  std::string
+      Text;  // message text (bytes); for dialogs the preset file name; for help/url the target
+  std::string Caption;   // box caption (bytes); empty for dialogs
+  int Flags = 0;         // message box flags; 0 for the others
+  bool Answered = true;  // false when test mode gave the cancelling default
 };
 
 class TApplication {
@@ -126,8 +127,8 @@ class TApplication {
  private:
   int NextAnswer(TShownRecord record, int cancelAnswer, int (*ask)(const TShownRecord&));
   std::optional<QString> NextFileName(TShownRecord record,
-                                      std::optional<QString> (*ask)(const TShownRecord&, const QString&,
-                                                                    const QString&),
+                                      std::optional<QString> (*ask)(const TShownRecord&,
+                                                                    const QString&, const QString&),
                                       const QString& filter, const QString& defaultExtension);
 
   std::deque<int> answers_;

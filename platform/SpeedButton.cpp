@@ -12,7 +12,8 @@ void TSpeedButton::SetDown(bool down) {
   if (groupIndex_ == 0) return;
   if (down && parentWidget() != nullptr) {
     // Only the direct siblings form the group, as on the forms.
-    for (TSpeedButton* other : parentWidget()->findChildren<TSpeedButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (TSpeedButton* other :
+         parentWidget()->findChildren<TSpeedButton*>(QString(), Qt::FindDirectChildrenOnly)) {
       if (other != this && other->groupIndex_ == groupIndex_) other->setChecked(false);
     }
   }

@@ -6,12 +6,12 @@
 #include <algorithm>
 
 #include <QAbstractButton>
-#include <QSignalBlocker>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -60,13 +60,14 @@ TStringGrid::TStringGrid(int colCount, int rowCount, const QString& name, QWidge
   if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
     corner->installEventFilter(this);
   }
-  connect(verticalHeader(), &QHeaderView::sectionMoved, this, [this](int, int oldVisual, int newVisual) {
-    // The header only moved its picture of the row: put it back and move the
-    // row's cells instead, so the grid stays the one place the rows live.
-    QSignalBlocker block(verticalHeader());
-    verticalHeader()->moveSection(newVisual, oldVisual);
-    MoveRow(oldVisual + 1, newVisual + 1);
-  });
+  connect(verticalHeader(), &QHeaderView::sectionMoved, this,
+          [this](int, int oldVisual, int newVisual) {
+            // The header only moved its picture of the row: put it back and move the
+            // row's cells instead, so the grid stays the one place the rows live.
+            QSignalBlocker block(verticalHeader());
+            verticalHeader()->moveSection(newVisual, oldVisual);
+            MoveRow(oldVisual + 1, newVisual + 1);
+          });
   if (rowCount > 1 && colCount > 1) setCurrentIndex(model_->index(0, 0));
 }
 
@@ -84,7 +85,9 @@ void TStringGrid::SetCells(int col, int row, std::string text) {
   }
 }
 
-void TStringGrid::Refresh() { RepaintAll(); }
+void TStringGrid::Refresh() {
+  RepaintAll();
+}
 
 void TStringGrid::RepaintAll() {
   viewport()->update();
@@ -103,7 +106,9 @@ void TStringGrid::SetColWidths(int col, int width) {
   if (width > 0) setColumnWidth(col - 1, width);
 }
 
-int TStringGrid::DefaultRowHeight() const { return verticalHeader()->defaultSectionSize(); }
+int TStringGrid::DefaultRowHeight() const {
+  return verticalHeader()->defaultSectionSize();
+}
 
 TGridRect TStringGrid::Selection() const {
   const QItemSelection selection = selectionModel()->selection();
@@ -122,8 +127,9 @@ void TStringGrid::SetSelection(TGridRect rows) {
   int top = std::clamp(rows.Top, 1, last);
   int bottom = std::clamp(rows.Bottom, top, last);
   selectionModel()->setCurrentIndex(model_->index(top - 1, 0), QItemSelectionModel::NoUpdate);
-  selectionModel()->select(QItemSelection(model_->index(top - 1, 0), model_->index(bottom - 1, ColCount() - 2)),
-                           QItemSelectionModel::ClearAndSelect);
+  selectionModel()->select(
+      QItemSelection(model_->index(top - 1, 0), model_->index(bottom - 1, ColCount() - 2)),
+      QItemSelectionModel::ClearAndSelect);
   scrollTo(model_->index(top - 1, 0));
 }
 
@@ -132,14 +138,18 @@ int TStringGrid::Row() const {
   return current.isValid() ? current.row() + 1 : 1;
 }
 
-void TStringGrid::SetRow(int row) { SetSelection({row, row}); }
+void TStringGrid::SetRow(int row) {
+  SetSelection({row, row});
+}
 
 int TStringGrid::TopRow() const {
   int row = rowAt(0);
   return row < 0 ? 1 : row + 1;
 }
 
-void TStringGrid::SetTopRow(int row) { verticalScrollBar()->setValue(std::max(0, row - 1)); }
+void TStringGrid::SetTopRow(int row) {
+  verticalScrollBar()->setValue(std::max(0, row - 1));
+}
 
 int TStringGrid::VisibleRowCount() const {
   int height = DefaultRowHeight();
@@ -151,7 +161,9 @@ void TStringGrid::SetDragMode(TDragMode mode) {
   setDragEnabled(mode == TDragMode::dmAutomatic);
 }
 
-void TStringGrid::SetRowMoving(bool on) { verticalHeader()->setSectionsMovable(on); }
+void TStringGrid::SetRowMoving(bool on) {
+  verticalHeader()->setSectionsMovable(on);
+}
 
 void TStringGrid::MouseToCell(int x, int y, int& col, int& row) const {
   const QRect area = viewport()->geometry();
@@ -176,9 +188,11 @@ void TStringGrid::MouseToCell(int x, int y, int& col, int& row) const {
 
 QRect TStringGrid::CellRect(int col, int row) const {
   const QRect area = viewport()->geometry();
-  int left = col == 0 ? verticalHeader()->geometry().left() : area.left() + columnViewportPosition(col - 1);
+  int left = col == 0 ? verticalHeader()->geometry().left()
+                      : area.left() + columnViewportPosition(col - 1);
   int width = col == 0 ? ColWidths(0) : (isColumnHidden(col - 1) ? 0 : columnWidth(col - 1));
-  int top = row == 0 ? horizontalHeader()->geometry().top() : area.top() + rowViewportPosition(row - 1);
+  int top =
+      row == 0 ? horizontalHeader()->geometry().top() : area.top() + rowViewportPosition(row - 1);
   int height = row == 0 ? horizontalHeader()->height() : rowHeight(row - 1);
   const QRect cell(left, top, width, height);
   // A data column or row scrolled out of the viewport is not in view.
@@ -198,7 +212,8 @@ void TStringGrid::InvalidateCell(int col, int row) {
   }
 }
 
-void TStringGrid::PaintCell(QPainter& painter, int col, int row, const QRect& rect, TGridDrawState state) {
+void TStringGrid::PaintCell(QPainter& painter, int col, int row, const QRect& rect,
+                            TGridDrawState state) {
   painter.save();
   painter.setClipRect(rect);
   if (OnDrawCell) {
@@ -209,7 +224,8 @@ void TStringGrid::PaintCell(QPainter& painter, int col, int row, const QRect& re
   painter.restore();
 }
 
-void TStringGrid::DefaultPaint(QPainter& painter, int col, int row, const QRect& rect, TGridDrawState state) {
+void TStringGrid::DefaultPaint(QPainter& painter, int col, int row, const QRect& rect,
+                               TGridDrawState state) {
   const QPalette& colours = palette();
   QColor background = state.Fixed      ? colours.color(QPalette::Button)
                       : state.Selected ? colours.color(QPalette::Highlight)
@@ -219,7 +235,8 @@ void TStringGrid::DefaultPaint(QPainter& painter, int col, int row, const QRect&
                                  : colours.color(QPalette::Text);
   painter.fillRect(rect, background);
   painter.setPen(text);
-  painter.drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, AnsiToQString(Cells(col, row)));
+  painter.drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   AnsiToQString(Cells(col, row)));
 }
 
 void TStringGrid::MoveRow(int fromRow, int toRow) {
@@ -237,8 +254,8 @@ void TStringGrid::MoveRow(int fromRow, int toRow) {
 }
 
 bool TStringGrid::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Paint && watched != viewport() && watched != horizontalHeader()->viewport() &&
-      watched != verticalHeader()->viewport()) {
+  if (event->type() == QEvent::Paint && watched != viewport() &&
+      watched != horizontalHeader()->viewport() && watched != verticalHeader()->viewport()) {
     // The corner above the row numbers is fixed cell (0, 0).
     auto* corner = static_cast<QWidget*>(watched);
     QPainter painter(corner);
@@ -260,7 +277,8 @@ bool TStringGrid::HandleMouse(QObject* watched, QEvent* event) {
   if (type == QEvent::MouseButtonDblClick) {
     if (OnDblClick) OnDblClick(*this);
   } else if (type == QEvent::MouseButtonPress) {
-    if (OnMouseDown) OnMouseDown(*this, ButtonOf(mouse->button()), mouse->modifiers(), at.x(), at.y());
+    if (OnMouseDown)
+      OnMouseDown(*this, ButtonOf(mouse->button()), mouse->modifiers(), at.x(), at.y());
   } else if (OnMouseUp) {
     OnMouseUp(*this, ButtonOf(mouse->button()), mouse->modifiers(), at.x(), at.y());
   }

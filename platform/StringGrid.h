@@ -111,9 +111,11 @@ class TStringGrid : public QTableView {
                      TGridDrawState state)>
       OnDrawCell;
   std::function<void(TStringGrid& sender)> OnDblClick;
-  std::function<void(TStringGrid& sender, TMouseButton button, Qt::KeyboardModifiers shift, int x, int y)>
+  std::function<void(TStringGrid& sender, TMouseButton button, Qt::KeyboardModifiers shift, int x,
+                     int y)>
       OnMouseDown;
-  std::function<void(TStringGrid& sender, TMouseButton button, Qt::KeyboardModifiers shift, int x, int y)>
+  std::function<void(TStringGrid& sender, TMouseButton button, Qt::KeyboardModifiers shift, int x,
+                     int y)>
       OnMouseUp;
   std::function<void(TStringGrid& sender, int& key, Qt::KeyboardModifiers shift)> OnKeyDown;
   std::function<void(TStringGrid& sender, int& key, Qt::KeyboardModifiers shift)> OnKeyUp;
@@ -126,6 +128,9 @@ class TStringGrid : public QTableView {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Typing letters does not jump to a matching row: a string grid has no
+  // such search.
+  void keyboardSearch(const QString&) override {}
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
 

@@ -54,4 +54,6 @@ void TFixedHeader::paintSection(QPainter* painter, const QRect& rect, int logica
   }
 }
 
-QSize TFixedHeader::sizeHint() const { return {minimumWidth(), minimumHeight()}; }
+QSize TFixedHeader::sizeHint() const {
+  return {minimumWidth(), minimumHeight()};
+}

@@ -31,7 +31,8 @@ class TStringGridModel : public QAbstractTableModel {
 class TGridCellDelegate : public QStyledItemDelegate {
  public:
   explicit TGridCellDelegate(TStringGrid& grid);
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
 
  private:
   TStringGrid& grid_;

@@ -22,12 +22,14 @@ using programlist::colEpg;
 using programlist::colFav;
 
 QStringList RecentFiles() {
-  return {FrameForm->RecentFile1, FrameForm->RecentFile2, FrameForm->RecentFile3, FrameForm->RecentFile4};
+  return {FrameForm->RecentFile1, FrameForm->RecentFile2, FrameForm->RecentFile3,
+          FrameForm->RecentFile4};
 }
 
 QStringList RecentItemTexts() {
   QStringList texts;
-  for (QAction* item : {FrameForm->Dateiname1, FrameForm->Dateiname2, FrameForm->Dateiname3, FrameForm->Dateiname4}) {
+  for (QAction* item : {FrameForm->Dateiname1, FrameForm->Dateiname2, FrameForm->Dateiname3,
+                        FrameForm->Dateiname4}) {
     texts.append(item->text());
   }
   return texts;
@@ -40,7 +42,8 @@ TEST_F(FileCommandTest, OpenPushesANewPathOnlyOnce) {
   OpenList(hotbird);
   OpenList(astra);  // already known: the list does not change
   EXPECT_EQ(RecentFiles(), (QStringList{hotbird, astra, "", ""}));
-  EXPECT_EQ(RecentItemTexts(), (QStringList{ShortenPath(hotbird), ShortenPath(astra), "...", "..."}));
+  EXPECT_EQ(RecentItemTexts(),
+            (QStringList{ShortenPath(hotbird), ShortenPath(astra), "...", "..."}));
   EXPECT_EQ(WindowMenuCaptions(), (QStringList{"&1 astra.txt", "&2 hotbird.txt", "&3 astra.txt"}));
   ASSERT_EQ(app_.Shown().back().Kind, TShownKind::OpenDialog);
 
@@ -258,8 +261,9 @@ TEST_F(FileCommandTest, SettingsItemsFormAPairAndOnlyTheFirstWrites) {
 }
 
 TEST_F(FileCommandTest, CommandsWithoutAListWindowDoNothing) {
-  for (const char* name : {"Save1", "Saveas1", "Close1", "FAV1_An", "EPG1_Aus", "TV", "Radio", "Longlist",
-                           "Shortlist", "Cut1", "Copy1", "Paste1", "Delete1", "Sortierennach1", "Namesuchen"}) {
+  for (const char* name :
+       {"Save1", "Saveas1", "Close1", "FAV1_An", "EPG1_Aus", "TV", "Radio", "Longlist", "Shortlist",
+        "Cut1", "Copy1", "Paste1", "Delete1", "Sortierennach1", "Namesuchen"}) {
     FrameForm->MenuItem(name)->setEnabled(true);
     Trigger(name);
   }
@@ -275,8 +279,8 @@ class CommandLineTest : public EditorFixture {
 
 TEST_F(CommandLineTest, TheFirstArgumentOpensAndIsPushedEvenWhenKnown) {
   const QString astra = WriteListFile("astra.txt");
-  WriteFile("Quorvandel.ini",
-            "[Dateiname]\r\nD1=/x/1.txt\r\nD2=" + astra.toUtf8() + "\r\nD3=/x/3.txt\r\nD4=/x/4.txt\r\n");
+  WriteFile("Quorvandel.ini", "[Dateiname]\r\nD1=/x/1.txt\r\nD2=" + astra.toUtf8() +
+                                  "\r\nD3=/x/3.txt\r\nD4=/x/4.txt\r\n");
   Start({astra, "ignored.txt"});
   ASSERT_EQ(FrameForm->ListWindows().size(), 1u);
   EXPECT_EQ(FrameForm->ListWindows().front()->Caption(), "astra.txt");

@@ -103,9 +103,12 @@ TEST_F(CellPainting, DataCellsTakeTheColoursOfTheirFlags) {
     QColor background;
     QColor text;
   } cases[] = {
-      {"WWWW", "ja", "ja", white, blue},   {"WWWW", "ja", "nein", white, teal},
-      {"WWWW", "nein", "nein", white, black}, {"", "ja", "nein", white, blue},
-      {"WWWW", "", "", grid->palette().color(QPalette::Base), grid->palette().color(QPalette::Text)},
+      {"WWWW", "ja", "ja", white, blue},
+      {"WWWW", "ja", "nein", white, teal},
+      {"WWWW", "nein", "nein", white, black},
+      {"", "ja", "nein", white, blue},
+      {"WWWW", "", "", grid->palette().color(QPalette::Base),
+       grid->palette().color(QPalette::Text)},
   };
   int row = 3;
   for (const Case& c : cases) {
@@ -128,8 +131,10 @@ TEST_F(CellPainting, DataCellsTakeTheColoursOfTheirFlags) {
   grid->SetSelection({3, 4});
   ProcessEvents();
   const QImage selected = Render(grid);
-  EXPECT_EQ(At(selected, grid->CellRect(3, 3), 1, 1), grid->palette().color(QPalette::Highlight).rgb());
-  EXPECT_EQ(At(selected, grid->CellRect(5, 4), 1, 1), grid->palette().color(QPalette::Highlight).rgb());
+  EXPECT_EQ(At(selected, grid->CellRect(3, 3), 1, 1),
+            grid->palette().color(QPalette::Highlight).rgb());
+  EXPECT_EQ(At(selected, grid->CellRect(5, 4), 1, 1),
+            grid->palette().color(QPalette::Highlight).rgb());
 }
 
 TEST_F(CellPainting, FixedCellsAreSilverWithARaisedFrameExceptThePressedHeader) {
@@ -165,7 +170,8 @@ TEST_F(ListWindowTest, OnlyTheSortableHeadersLookPressedAndEveryReleaseLiftsIt) 
     ASSERT_TRUE(cell.isValid()) << col;
     const QPoint at = cell.center();
     window->R_ProgrammlisteMouseDown(*grid, TMouseButton::mbLeft, {}, at.x(), at.y());
-    const bool pressable = col == 1 || col == 2 || col == 3 || col == 7 || col == 12 || col == 13 || col == 14;
+    const bool pressable =
+        col == 1 || col == 2 || col == 3 || col == 7 || col == 12 || col == 13 || col == 14;
     EXPECT_EQ(PressedColumn, pressable ? col : 20) << col;
     window->R_ProgrammlisteMouseUp(*grid, TMouseButton::mbLeft, {}, at.x(), at.y());
     EXPECT_EQ(PressedColumn, 20) << col;
@@ -181,12 +187,12 @@ TEST_F(ListWindowTest, MousePressOnTheHeaderReachesTheHandlerThroughTheGrid) {
   TStringGrid* grid = window->Programmliste;
   QWidget* header = grid->horizontalHeader()->viewport();
   const QPoint inHeader = header->mapFrom(grid, grid->CellRect(2, 0).center());
-  QMouseEvent press(QEvent::MouseButtonPress, inHeader, header->mapToGlobal(inHeader), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, inHeader, header->mapToGlobal(inHeader),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(header, &press);
   EXPECT_EQ(PressedColumn, 2);
-  QMouseEvent release(QEvent::MouseButtonRelease, inHeader, header->mapToGlobal(inHeader), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, inHeader, header->mapToGlobal(inHeader),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(header, &release);
   EXPECT_EQ(PressedColumn, 20);
 }

@@ -7,8 +7,8 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QMenu>
 #include <QMdiArea>
+#include <QMenu>
 
 namespace {
 
@@ -22,8 +22,10 @@ TEST_F(MainWindowTest, FirstStartWithoutSettingsShowsTheStartScreenInGerman) {
   for (const char* name : {"Dateiname1", "Dateiname2", "Dateiname3", "Dateiname4"}) {
     EXPECT_EQ(FrameForm->MenuItem(name)->text(), "...") << name;
   }
-  for (const char* name : {"File1", "Sprache1", "Help1", "New1", "Open1", "Exit1"}) EXPECT_TRUE(Visible(name)) << name;
-  for (const char* name : {"Edit1", "List", "RS232", "Einstellungen1", "Window1", "Close1", "Save1", "Saveas1"}) {
+  for (const char* name : {"File1", "Sprache1", "Help1", "New1", "Open1", "Exit1"})
+    EXPECT_TRUE(Visible(name)) << name;
+  for (const char* name :
+       {"Edit1", "List", "RS232", "Einstellungen1", "Window1", "Close1", "Save1", "Saveas1"}) {
     EXPECT_FALSE(Visible(name)) << name;
   }
   EXPECT_TRUE(Ticked("Deutsch1"));
@@ -51,7 +53,8 @@ TEST_F(MainWindowTest, NewNumbersListsAndWindowEntriesAndNeverReusesANumber) {
   EXPECT_TRUE(FrameForm->isMaximized());
   EXPECT_EQ(WindowMenuCaptions(), (QStringList{"&1 Liste neu1", "&2 Liste neu2", "&3 Liste neu3"}));
   // Most recently activated first.
-  EXPECT_EQ(Captions(FrameForm->ListWindows()), (QStringList{"Liste neu3", "Liste neu2", "Liste neu1"}));
+  EXPECT_EQ(Captions(FrameForm->ListWindows()),
+            (QStringList{"Liste neu3", "Liste neu2", "Liste neu1"}));
   EXPECT_EQ(first->MenuCaption, "&1 Liste neu1");
   EXPECT_EQ(first->Tag, 0);
   EXPECT_TRUE(first->ListFileName.isEmpty());
@@ -67,7 +70,8 @@ TEST_F(MainWindowTest, NewNumbersListsAndWindowEntriesAndNeverReusesANumber) {
 }
 
 TEST_F(MainWindowTest, MenusFollowTheListWindows) {
-  const QStringList listMenus{"Save1", "Saveas1", "Close1", "Edit1", "List", "RS232", "Einstellungen1", "Window1"};
+  const QStringList listMenus{"Save1", "Saveas1", "Close1",         "Edit1",
+                              "List",  "RS232",   "Einstellungen1", "Window1"};
   NewList();
   NewList();
   for (const QString& name : listMenus) EXPECT_TRUE(Visible(name)) << name.toStdString();
@@ -85,9 +89,9 @@ TEST_F(MainWindowTest, MenusFollowTheListWindows) {
 
 TEST_F(MainWindowTest, DesignedShortcutsAndStates) {
   const std::pair<const char*, const char*> shortcuts[] = {
-      {"Cut1", "Ctrl+X"},       {"Copy1", "Ctrl+C"},          {"Paste1", "Ctrl+V"},
-      {"Delete1", "Ctrl+E"},    {"Namesuchen", "Ctrl+N"},     {"Frequenzsuchen", "Ctrl+F"},
-      {"Weitersuchen", "F3"},   {"Sortierennach1", "Ctrl+S"}, {"New1", ""},
+      {"Cut1", "Ctrl+X"},     {"Copy1", "Ctrl+C"},          {"Paste1", "Ctrl+V"},
+      {"Delete1", "Ctrl+E"},  {"Namesuchen", "Ctrl+N"},     {"Frequenzsuchen", "Ctrl+F"},
+      {"Weitersuchen", "F3"}, {"Sortierennach1", "Ctrl+S"}, {"New1", ""},
       {"Save1", ""},
   };
   for (const auto& [name, keys] : shortcuts) {

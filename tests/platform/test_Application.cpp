@@ -1,10 +1,10 @@
 #include "platform/Application.h"
 #include "platform/FileDialogs.h"
 
+#include <gtest/gtest.h>
 #include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <stdexcept>
 
@@ -35,13 +35,16 @@ TEST_F(ApplicationTest, BoxesTakeQueuedAnswersInOrderAndAreRecorded) {
 }
 
 TEST_F(ApplicationTest, UnansweredBoxesDoNotBlockAndGiveTheCancellingAnswer) {
-  const std::pair<int, int> cases[] = {{0x10, IDOK}, {0x40, IDOK}, {0x23, IDCANCEL}, {0x41, IDCANCEL}};
-  for (const auto& [flags, answer] : cases) EXPECT_EQ(app_.MessageBox("t", "c", flags), answer) << flags;
+  const std::pair<int, int> cases[] = {
+      {0x10, IDOK}, {0x40, IDOK}, {0x23, IDCANCEL}, {0x41, IDCANCEL}};
+  for (const auto& [flags, answer] : cases)
+    EXPECT_EQ(app_.MessageBox("t", "c", flags), answer) << flags;
   for (const TShownRecord& record : app_.Shown()) EXPECT_FALSE(record.Answered);
 }
 
 TEST_F(ApplicationTest, ExceptionsAndPlainMessagesAreShownWithTheirCaptionAndIcon) {
-  EXPECT_FALSE(app_.HandleEvent([] { throw std::runtime_error("Unable to write to /x/Quorvandel.ini"); }));
+  EXPECT_FALSE(
+      app_.HandleEvent([] { throw std::runtime_error("Unable to write to /x/Quorvandel.ini"); }));
   EXPECT_TRUE(app_.HandleEvent([] {}));
   app_.ShowMessage("nur Text");
   ASSERT_EQ(app_.Shown().size(), 2u);

@@ -1,10 +1,10 @@
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 
+#include <gtest/gtest.h>
 #include <QHeaderView>
 #include <QPainter>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include <set>
 #include <utility>
@@ -36,7 +36,8 @@ TEST_F(StringGridTest, CellsLiveOnceInTheCoreGridAndTheModelReadsThem) {
   EXPECT_EQ(grid_.model()->headerData(1, Qt::Horizontal).toString(), "Satellit");
   EXPECT_EQ(grid_.model()->headerData(6, Qt::Vertical).toString(), "7");
   grid_.SetCells(3, 2, "Astra 19,2\xB0 O");
-  EXPECT_EQ(grid_.model()->data(grid_.model()->index(1, 2)).toString(), QString::fromUtf8("Astra 19,2° O"));
+  EXPECT_EQ(grid_.model()->data(grid_.model()->index(1, 2)).toString(),
+            QString::fromUtf8("Astra 19,2° O"));
 }
 
 TEST_F(StringGridTest, ZeroWidthHidesAColumnAndKeepsItsCells) {

@@ -15,17 +15,17 @@
 #include "programlist/ChannelColumn.h"
 #include "programlist/ProgramListReader.h"
 
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -36,17 +36,19 @@ namespace {
 // One record line; radio channels carry video PID 0, every third is a favourite.
 std::string ChannelLine(int n, bool radio) {
   char line[160];
-  std::snprintf(line, sizeof line, "ASTRA 8192 %d000 %c 27500   2%6d%6d%6d%6d %d %d \"%s %d\" %d \"Paket\"\r\n",
-                10700 + n % 2000, n % 2 ? 'h' : 'v', 20000 + n, 100 + n, 200 + n, radio ? 0 : 300 + n,
-                n % 3 == 0, n % 6 == 0, radio ? "Radio" : "Sender", n, n % 5);
+  std::snprintf(line, sizeof line,
+                "ASTRA 8192 %d000 %c 27500   2%6d%6d%6d%6d %d %d \"%s %d\" %d \"Paket\"\r\n",
+                10700 + n % 2000, n % 2 ? 'h' : 'v', 20000 + n, 100 + n, 200 + n,
+                radio ? 0 : 300 + n, n % 3 == 0, n % 6 == 0, radio ? "Radio" : "Sender", n, n % 5);
   return line;
 }
 
 struct Environment {
   Environment() {
     const char* base = std::getenv("QUORVANDEL_BENCH_DIR");
-    dir = std::make_unique<QTemporaryDir>(base != nullptr ? QString(base) + "/editor-bench-XXXXXX"
-                                                          : QDir::tempPath() + "/editor-bench-XXXXXX");
+    dir = std::make_unique<QTemporaryDir>(base != nullptr
+                                              ? QString(base) + "/editor-bench-XXXXXX"
+                                              : QDir::tempPath() + "/editor-bench-XXXXXX");
     SetProgramFolder(dir->path() + "/");
     listPath = dir->filePath("full.txt");
     std::ofstream out(QFile::encodeName(listPath).toStdString(), std::ios::binary);
@@ -81,7 +83,8 @@ TEditForm* OpenAndPaint() {
   environment->application.QueueFileName(environment->listPath);
   FrameForm->Open1Click(nullptr);
   TEditForm* window = FrameForm->ActiveEditor();
-  if (canvas.size() != window->size()) canvas = QImage(window->size(), QImage::Format_ARGB32_Premultiplied);
+  if (canvas.size() != window->size())
+    canvas = QImage(window->size(), QImage::Format_ARGB32_Premultiplied);
   window->render(&canvas);
   return window;
 }
@@ -96,7 +99,8 @@ void BM_CoreReadAlone(benchmark::State& state) {
   const std::string path = QFile::encodeName(environment->listPath).toStdString();
   for (auto _ : state) {
     programlist::CellGrid tv(programlist::kChannelColumnCount, programlist::kChannelGridRowCount);
-    programlist::CellGrid radio(programlist::kChannelColumnCount, programlist::kChannelGridRowCount);
+    programlist::CellGrid radio(programlist::kChannelColumnCount,
+                                programlist::kChannelGridRowCount);
     programlist::ReadProgramList(path, tv, radio);
     benchmark::DoNotOptimize(tv.Cell(1, 1999).data());
   }
@@ -174,10 +178,12 @@ int main(int argc, char** argv) {
   const auto core = reporter.seconds.find("BM_CoreReadAlone");
   const auto window = reporter.seconds.find("BM_OpenInListWindowUntilPainted");
   if (core != reporter.seconds.end() && window != reporter.seconds.end()) {
-    std::printf("open in list window / core read = %.2f (goal: at most 3)\n", window->second / core->second);
+    std::printf("open in list window / core read = %.2f (goal: at most 3)\n",
+                window->second / core->second);
   }
-  std::printf("resident memory added by a list window with two full grids = %.1f MB (goal: at most 8)\n",
-              AddedMegabytes());
+  std::printf(
+      "resident memory added by a list window with two full grids = %.1f MB (goal: at most 8)\n",
+      AddedMegabytes());
   delete environment;
   benchmark::Shutdown();
   return 0;

@@ -73,7 +73,9 @@ TEditForm* EditorFixture::OpenList(const QString& path) {
   return FrameForm->ActiveEditor();
 }
 
-QString EditorFixture::PathOf(const QString& name) const { return dir_.filePath(name); }
+QString EditorFixture::PathOf(const QString& name) const {
+  return dir_.filePath(name);
+}
 
 QString EditorFixture::WriteFile(const QString& name, const QByteArray& bytes) const {
   QFile file(PathOf(name));
@@ -87,8 +89,12 @@ QByteArray EditorFixture::SettingsBytes() const {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool EditorFixture::SettingsExist() const { return QFile::exists(PathOf("Quorvandel.ini")); }
-void EditorFixture::RemoveSettings() const { QFile::remove(PathOf("Quorvandel.ini")); }
+bool EditorFixture::SettingsExist() const {
+  return QFile::exists(PathOf("Quorvandel.ini"));
+}
+void EditorFixture::RemoveSettings() const {
+  QFile::remove(PathOf("Quorvandel.ini"));
+}
 
 std::vector<TShownRecord> EditorFixture::Boxes() const {
   std::vector<TShownRecord> boxes;
@@ -114,8 +120,9 @@ bool EditorFixture::Ticked(const QString& name) const {
   return item != nullptr && item->isChecked();
 }
 
-void EditorFixture::SetRow(TStringGrid* grid, int row, const std::string& name, const std::string& fav,
-                           const std::string& qiv, const std::string& videoPid) {
+void EditorFixture::SetRow(TStringGrid* grid, int row, const std::string& name,
+                           const std::string& fav, const std::string& qiv,
+                           const std::string& videoPid) {
   grid->SetCells(programlist::colName, row, name);
   grid->SetCells(programlist::colFav, row, fav);
   grid->SetCells(programlist::colEpg, row, qiv);
@@ -123,14 +130,19 @@ void EditorFixture::SetRow(TStringGrid* grid, int row, const std::string& name, 
 }
 
 void EditorFixture::SetChannel(TStringGrid* grid, int row, const std::string& name) {
-  const char* cells[15] = {"",    name.c_str(), "Astra 19,2\xB0 O", "11836", "horizontal", "27500", "3/4", "28106",
-                           "101", "102",        "101",              "ja",    "nein",       "7",     "Paket A"};
+  const char* cells[15] = {"",      name.c_str(), "Astra 19,2\xB0 O",
+                           "11836", "horizontal", "27500",
+                           "3/4",   "28106",      "101",
+                           "102",   "101",        "ja",
+                           "nein",  "7",          "Paket A"};
   for (int col = 1; col < 15; ++col) grid->SetCells(col, row, cells[col]);
 }
 
 QString EditorFixture::WriteListFile(const QString& name) const {
-  return WriteFile(name,
-                   "ASTRA 8192 11836000 h 27500   2 28106   101   102   101 1 0 \"Testkanal 1\" 7 \"Paket A\"\r\n"
-                   "ASTRA 8192 12188000 h 27500   2 28107   201   202   201 1 1 \"Testkanal 2\" 0 \"\"\r\n"
-                   "EutelSat 8130 11054000 v 27500   3  4711     0  1301     0 0 0 \"Radio Test\" 0 \"\"\r\n");
+  return WriteFile(
+      name,
+      "ASTRA 8192 11836000 h 27500   2 28106   101   102   101 1 0 \"Testkanal 1\" 7 \"Paket "
+      "A\"\r\n"
+      "ASTRA 8192 12188000 h 27500   2 28107   201   202   201 1 1 \"Testkanal 2\" 0 \"\"\r\n"
+      "EutelSat 8130 11054000 v 27500   3  4711     0  1301     0 0 0 \"Radio Test\" 0 \"\"\r\n");
 }
