@@ -93,7 +93,9 @@ namespace {
 // (satellites, polarities, FEC, flags, bouquets), and laying a text out is
 // the dearest part of painting a cell; the cache is dropped when it grows.
 QHash<QByteArray, QStaticText>& LaidOutTexts() {
-  static QHash<QByteArray, QStaticText> texts;
+  // Kept to the end of the process: laid-out texts must not outlive the
+  // application object in a static's destructor.
+  static auto& texts = *new QHash<QByteArray, QStaticText>;
   return texts;
 }
 

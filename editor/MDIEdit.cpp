@@ -33,7 +33,9 @@ namespace {
 
 // The tool-button pictures are the same in every list window: drawn once.
 const QIcon& ToolIcon(const QString& name) {
-  static QHash<QString, QIcon> icons;
+  // Kept to the end of the process: icons must not outlive the application
+  // object in a static's destructor.
+  static auto& icons = *new QHash<QString, QIcon>;
   auto it = icons.find(name);
   if (it == icons.end()) {
     QIcon icon;
