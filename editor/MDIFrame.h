@@ -4,10 +4,11 @@
 // It owns the main menu (every item an action or menu named as in the designed
 // form, so findChild by that name works), the recent-file list, the user's
 // language and the window menu, and it carries the file and list commands that
-// act on the active list window. Handlers are split over three files:
+// act on the active list window. The code is split over four files:
 // MDIFrame.cpp (construction, New, window menu, language, help, arranging),
-// FileCommands.cpp (open, recent files, command line, drops, save, close,
-// exit) and ListCommands.cpp (edit, view, dialog and settings commands).
+// MainMenu.cpp (the menu items and what each runs), FileCommands.cpp (open,
+// recent files, command line, drops, save, close, exit) and ListCommands.cpp
+// (edit, view, dialog and settings commands).
 //
 // A list window is a TEditForm (MDIEdit.h). The "active list window" is the
 // MDI area's current subwindow when that is a TEditForm.
