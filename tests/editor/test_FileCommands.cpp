@@ -127,6 +127,14 @@ TEST_F(FileCommandTest, SaveOnANewListAsksForANameAndRenamesOnlyTheWindow) {
   EXPECT_EQ(app_.Shown().size(), shown);
   EXPECT_TRUE(QFile::exists(PathOf("meine.txt")));
   EXPECT_EQ(window->Tag, 0);  // saving never clears or sets the flag
+
+  // A changed list that was saved is asked about again when it closes.
+  window->Tag = 1;
+  Trigger("Save1");
+  app_.QueueAnswer(IDCANCEL);
+  Trigger("Close1");
+  EXPECT_EQ(Boxes().back().Flags, MB_YESNOCANCEL | MB_ICONQUESTION);
+  EXPECT_EQ(window->Tag, 1);
 }
 
 TEST_F(FileCommandTest, SaveAsWorksOnTheActiveWindowAndKeepsTheNameAfterARefusal) {

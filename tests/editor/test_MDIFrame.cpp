@@ -238,3 +238,33 @@ TEST(ShortenPathTest, KeepsTheFirstTwoFoldersAndTheFileName) {
 }
 
 }  // namespace
+
+namespace {
+
+// Only a hand-edited settings file brings a language other than 1 or 2.
+class UnknownLanguageTest : public EditorFixture {
+ protected:
+  UnknownLanguageTest() { delayStart_ = true; }
+};
+
+TEST_F(UnknownLanguageTest, KeepsTheDesignedTextsAndOpensListsWithoutCaptions) {
+  WriteFile("Quorvandel.ini", "[Sprache]\r\nSprache=3\r\n");
+  Start();
+  EXPECT_EQ(FrameForm->Language, 3);
+  EXPECT_EQ(FrameForm->Copy1->text(), "&Kopieren");
+  EXPECT_EQ(FrameForm->Saveas1->text(), "Speichern &unter...");
+  TEditForm* window = NewList();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Caption(), "");
+  EXPECT_TRUE(WindowMenuCaptions().isEmpty());
+  EXPECT_EQ(window->Programmliste->Cells(1, 0), "");
+  EXPECT_EQ(window->Programmliste->Cells(0, 1), "");
+  window->Tag = 1;
+  app_.QueueAnswer(IDNO);
+  Trigger("Close1");
+  ASSERT_EQ(Boxes().size(), 1u);  // still asked, with an empty text and caption
+  EXPECT_EQ(Boxes()[0].Text, "");
+  EXPECT_EQ(Boxes()[0].Flags, MB_YESNOCANCEL | MB_ICONQUESTION);
+}
+
+}  // namespace
