@@ -98,7 +98,7 @@ TEST_F(StartUpTest, FirstStartCreatesTheSixFormsRunsTheLoopAndEndsWithTheMainWin
     bool allForms = false;
     bool onlyMainVisible = false;
     bool answersSecondStart = false;
-    QObjectList dialogs;
+    QStringList dialogs;  // names: the forms are gone when the run has ended
   } seen;
   QTimer::singleShot(0, [&] {
     seen.allForms = FrameForm && Suchen_Form && GetChanload && InfoForm && Sortieren && Pr_Form;
@@ -109,7 +109,7 @@ TEST_F(StartUpTest, FirstStartCreatesTheSixFormsRunsTheLoopAndEndsWithTheMainWin
     for (QObject* child : FrameForm->children()) {
       if (child == Suchen_Form || child == GetChanload || child == InfoForm || child == Sortieren ||
           child == Pr_Form) {
-        seen.dialogs.push_back(child);
+        seen.dialogs.push_back(child->objectName());
       }
     }
     seen.answersSecondStart = TSingleInstance(MarkName()).AskRunningInstanceToRaise();
@@ -124,11 +124,11 @@ TEST_F(StartUpTest, FirstStartCreatesTheSixFormsRunsTheLoopAndEndsWithTheMainWin
   EXPECT_TRUE(seen.answersSecondStart);
   // The dialogs were created in their order, after the main window that owns them.
   ASSERT_EQ(seen.dialogs.size(), 5);
-  EXPECT_EQ(seen.dialogs[0]->objectName(), "Suchen_Form");
-  EXPECT_EQ(seen.dialogs[1]->objectName(), "GetChanload");
-  EXPECT_EQ(seen.dialogs[2]->objectName(), "InfoForm");
-  EXPECT_EQ(seen.dialogs[3]->objectName(), "Sortieren");
-  EXPECT_EQ(seen.dialogs[4]->objectName(), "Pr_Form");
+  EXPECT_EQ(seen.dialogs[0], "Suchen_Form");
+  EXPECT_EQ(seen.dialogs[1], "GetChanload");
+  EXPECT_EQ(seen.dialogs[2], "InfoForm");
+  EXPECT_EQ(seen.dialogs[3], "Sortieren");
+  EXPECT_EQ(seen.dialogs[4], "Pr_Form");
   EXPECT_EQ(app_.Title, "Quorvandel");
   EXPECT_EQ(app_.HelpFile, "Quorvandel.hlp");
   EXPECT_EQ(FrameForm, nullptr);
