@@ -282,7 +282,9 @@ bool TStringGrid::HandleMouse(QObject* watched, QEvent* event) {
   } else if (OnMouseUp) {
     OnMouseUp(*this, ButtonOf(mouse->button()), mouse->modifiers(), at.x(), at.y());
   }
-  return false;
+  // Only the left button selects: a right click opens the context menu on the
+  // selection as it stands, so a block of rows can be cut or copied from it.
+  return mouse->button() == Qt::RightButton && type != QEvent::MouseButtonDblClick;
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {

@@ -2,12 +2,15 @@
 #include "platform/StringGrid.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -66,6 +69,31 @@ TEST_F(StringGridTest, SelectionIsARangeOfWholeRows) {
   EXPECT_EQ(grid_.Selection().Bottom, 1999);
   grid_.SetTopRow(100);
   EXPECT_EQ(grid_.TopRow(), 100);
+}
+
+TEST_F(StringGridTest, ARightClickKeepsTheSelectionAndStillReportsTheButton) {
+  std::vector<std::pair<TMouseButton, int>> pressed;
+  grid_.OnMouseDown = [&](TStringGrid&, TMouseButton button, Qt::KeyboardModifiers, int, int y) {
+    pressed.push_back({button, y});
+  };
+  grid_.SetSelection({2, 4});
+  const QPoint at = grid_.viewport()->mapFrom(&grid_, grid_.CellRect(3, 7).center());
+  for (Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, grid_.viewport()->mapToGlobal(at), button,
+                      button, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid_.viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, grid_.viewport()->mapToGlobal(at), button,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid_.viewport(), &release);
+    if (button == Qt::RightButton) {
+      EXPECT_EQ(grid_.Selection().Top, 2);
+      EXPECT_EQ(grid_.Selection().Bottom, 4);
+    }
+  }
+  EXPECT_EQ(grid_.Selection().Top, 7);  // the left button selects
+  ASSERT_EQ(pressed.size(), 2u);
+  EXPECT_EQ(pressed[0].first, TMouseButton::mbRight);
+  EXPECT_EQ(pressed[1].first, TMouseButton::mbLeft);
 }
 
 TEST_F(StringGridTest, MouseToCellCountsTheFixedCells) {
