@@ -65,17 +65,17 @@ int AskUser(const TShownRecord& record) {
   }
 }
 
-std::optional<QString> AskOpenFile(const TShownRecord& record, const QString& filter,
+std::optional<QString> AskOpenFile(const QString& presetFile, const QString& filter,
                                    const QString&) {
-  QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(),
-                                              AnsiToQString(record.Text), filter);
+  QString path =
+      QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), presetFile, filter);
   if (path.isEmpty()) return std::nullopt;
   return path;
 }
 
-std::optional<QString> AskSaveFile(const TShownRecord& record, const QString& filter,
+std::optional<QString> AskSaveFile(const QString& presetFile, const QString& filter,
                                    const QString& defaultExtension) {
-  QFileDialog dialog(QApplication::activeWindow(), QString(), AnsiToQString(record.Text), filter);
+  QFileDialog dialog(QApplication::activeWindow(), QString(), presetFile, filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(defaultExtension);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -122,10 +122,10 @@ void TApplication::ShowException(const std::exception& e) {
   NextAnswer({TShownKind::Exception, e.what(), Title, MB_OK | MB_ICONSTOP, true}, IDOK, AskUser);
 }
 
-std::optional<QString> TApplication::NextFileName(
-    TShownRecord record,
-    std::optional<QString> (*ask)(const TShownRecord&, const QString&, const QString&),
-    const QString& filter, const QString& defaultExtension) {
+std::optional<QString> TApplication::NextFileName(TShownKind kind, const QString& presetFile,
+                                                  FileAsker ask, const QString& filter,
+                                                  const QString& defaultExtension) {
+  TShownRecord record{kind, QStringToAnsi(presetFile), "", 0, true};
   if (!fileNames_.empty()) {
     std::optional<QString> answer = std::move(fileNames_.front());
     fileNames_.pop_front();
@@ -138,21 +138,19 @@ std::optional<QString> TApplication::NextFileName(
     shown_.push_back(std::move(record));
     return std::nullopt;
   }
-  shown_.push_back(record);
-  return ask(record, filter, defaultExtension);
+  shown_.push_back(std::move(record));
+  return ask(presetFile, filter, defaultExtension);
 }
 
 std::optional<QString> TApplication::OpenFileDialog(const QString& filter,
                                                     const QString& presetFile) {
-  return NextFileName({TShownKind::OpenDialog, QStringToAnsi(presetFile), "", 0, true}, AskOpenFile,
-                      filter, QString());
+  return NextFileName(TShownKind::OpenDialog, presetFile, AskOpenFile, filter, QString());
 }
 
 std::optional<QString> TApplication::SaveFileDialog(const QString& filter,
                                                     const QString& presetFile,
                                                     const QString& defaultExtension) {
-  return NextFileName({TShownKind::SaveDialog, QStringToAnsi(presetFile), "", 0, true}, AskSaveFile,
-                      filter, defaultExtension);
+  return NextFileName(TShownKind::SaveDialog, presetFile, AskSaveFile, filter, defaultExtension);
 }
 
 bool TApplication::OpenHelp() {

@@ -126,9 +126,9 @@ class TApplication {
 
  private:
   int NextAnswer(TShownRecord record, int cancelAnswer, int (*ask)(const TShownRecord&));
-  std::optional<QString> NextFileName(TShownRecord record,
-                                      std::optional<QString> (*ask)(const TShownRecord&,
-                                                                    const QString&, const QString&),
+  // A real file dialog: (preset file, filter, default extension) -> path.
+  using FileAsker = std::optional<QString> (*)(const QString&, const QString&, const QString&);
+  std::optional<QString> NextFileName(TShownKind kind, const QString& presetFile, FileAsker ask,
                                       const QString& filter, const QString& defaultExtension);
 
   std::deque<int> answers_;
