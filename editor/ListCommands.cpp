@@ -1,0 +1,96 @@
+// The main window's commands on the active list window: rows, FAV and QIV,
+// the dialogs, TV and radio, the column views and the settings items.
+#include "editor/MDIFrame.h"
+
+#include "editor/ColumnViews.h"
+#include "editor/MDIEdit.h"
+#include "editor/SettingsFile.h"
+#include "platform/SpeedButton.h"
+#include "platform/StringGrid.h"
+#include "programlist/ChannelColumn.h"
+
+#include <QAction>
+
+// Row editing, search, sort and transfer arrive with their own dialogs; until
+// then their commands leave the list as it is.
+void TFrameForm::Cut1Click(QObject*) {}
+void TFrameForm::Copy1Click(QObject*) {}
+void TFrameForm::Paste1Click(QObject*) {}
+void TFrameForm::Delete1Click(QObject*) {}
+void TFrameForm::NamesuchenClick(QObject*) {}
+void TFrameForm::FrequenzsuchenClick(QObject*) {}
+void TFrameForm::WeitersuchenClick(QObject*) {}
+void TFrameForm::Sortierennach1Click(QObject*) {}
+void TFrameForm::RS_232Click(QObject*) {}
+
+void TFrameForm::SetFavQiv(const char* fav, const char* qiv) {
+  TEditForm* window = ActiveEditor();
+  if (window == nullptr) return;
+  TStringGrid* grid = window->VisibleGrid();
+  const TGridRect rows = grid->Selection();
+  for (int row = rows.Top; row <= rows.Bottom; ++row) {
+    if (fav != nullptr) grid->SetCells(programlist::colFav, row, fav);
+    if (qiv != nullptr) grid->SetCells(programlist::colEpg, row, qiv);
+  }
+}
+
+// None of the four leaves QIV on where FAV is off.
+void TFrameForm::FAV1_AnClick(QObject*) {
+  SetFavQiv("ja", nullptr);
+}
+void TFrameForm::FAV1_AusClick(QObject*) {
+  SetFavQiv("nein", "nein");
+}
+void TFrameForm::EPG1_AnClick(QObject*) {
+  SetFavQiv("ja", "ja");
+}
+void TFrameForm::EPG1_AusClick(QObject*) {
+  SetFavQiv(nullptr, "nein");
+}
+
+void TFrameForm::TVClick(QObject*) {
+  ShowListKind(1);
+}
+void TFrameForm::RadioClick(QObject*) {
+  ShowListKind(2);
+}
+
+void TFrameForm::ShowListKind(int kind) {
+  TV->setChecked(kind == 1);
+  Radio->setChecked(kind == 2);
+  TEditForm* window = ActiveEditor();
+  if (window == nullptr) return;
+  CurrentEditor = window;
+  (kind == 1 ? window->SpeedBtTV : window->SpeedBtR)->SetDown(true);
+  window->ListKind = kind;
+  // The grids are found by their names, as the window's components.
+  auto* shown = window->findChild<TStringGrid*>(kind == 1 ? "Programmliste" : "R_Programmliste");
+  auto* hidden = window->findChild<TStringGrid*>(kind == 1 ? "R_Programmliste" : "Programmliste");
+  hidden->hide();
+  shown->show();
+}
+
+void TFrameForm::LonglistClick(QObject*) {
+  ShowAllColumns();
+  Longlist->setChecked(true);
+  Shortlist->setChecked(false);
+  if (TEditForm* window = ActiveEditor()) window->ColumnView = 1;
+}
+
+void TFrameForm::ShortlistClick(QObject*) {
+  ShowStandardColumns();
+  Shortlist->setChecked(true);
+  Longlist->setChecked(false);
+  if (TEditForm* window = ActiveEditor()) window->ColumnView = 2;
+}
+
+void TFrameForm::Einstellungenspeichern1Click(QObject*) {
+  SaveSettings();
+  Einstellungenspeichern1->setChecked(true);
+  Einstellungenautomatischspeichern1->setChecked(false);
+}
+
+void TFrameForm::Einstellungenautomatischspeichern1Click(QObject*) {
+  Einstellungenautomatischspeichern1->setChecked(true);
+  Einstellungenspeichern1->setChecked(false);
+}

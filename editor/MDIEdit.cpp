@@ -1,0 +1,357 @@
+// The list window: construction, activation, closing and loading a file.
+// Cell drawing, header clicks and statistics live in EditFormGrid.cpp.
+#include "editor/MDIEdit.h"
+
+#include "editor/CaptionTables.h"
+#include "editor/MDIFrame.h"
+#include "editor/Pictures.h"
+#include "editor/ProgramListIO.h"
+#include "editor/SettingsFile.h"
+#include "platform/Application.h"
+#include "platform/SpeedButton.h"
+#include "platform/StringGrid.h"
+#include "platform/Win1252.h"
+#include "programlist/MessageCatalogue.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QMdiArea>
+#include <QMenu>
+#include <QVBoxLayout>
+
+int PressedColumn = 20;
+
+QString FileNamePart(const QString& path) {
+  const int cut = static_cast<int>(std::max(path.lastIndexOf('/'), path.lastIndexOf(':')));
+  return path.mid(cut + 1);
+}
+
+namespace {
+
+// The tool-button pictures are the same in every list window: drawn once.
+const QIcon& ToolIcon(const QString& name) {
+  // Kept to the end of the process: icons must not outlive the application
+  // object in a static's destructor.
+  static auto& icons = *new QHash<QString, QIcon>;
+  auto it = icons.find(name);
+  if (it == icons.end()) {
+    QIcon icon;
+    if (name == "SpeedBtPaste") {
+      icon = PasteButtonIcon();
+    } else if (name == "EditForm") {
+      icon = WindowIconPicture();
+    } else {
+      icon = QIcon(ToolButtonPicture(name));
+    }
+    it = icons.insert(name, icon);
+  }
+  return *it;
+}
+
+}  // namespace
+
+TEditForm::TEditForm(QWidget*) : QMdiSubWindow(nullptr) {
+  setObjectName("EditForm");
+  auto* body = new QWidget(this);
+  body->setAutoFillBackground(true);
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  Panel1 = new QFrame(body);
+  Panel1->setObjectName("Panel1");
+  Panel1->setFixedHeight(41);
+  layout->addWidget(Panel1);
+  CreateToolButtons();
+  CreateGrids();
+  layout->addWidget(Programmliste, 1);
+  layout->addWidget(R_Programmliste, 1);
+  ControlBar1 = new QFrame(body);
+  ControlBar1->setObjectName("ControlBar1");
+  ControlBar1->setFixedHeight(23);
+  ControlBar1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  layout->addWidget(ControlBar1);
+  CreatePopupMenu();
+  setWidget(body);
+  setWindowIcon(ToolIcon("EditForm"));
+  Application->HandleEvent([this] { FormCreate(this); });
+  FrameForm->MDIClient->addSubWindow(this);
+  showMaximized();
+  FrameForm->MDIClient->setActiveSubWindow(this);
+  RefreshSystemMenu();
+}
+
+TEditForm::~TEditForm() = default;
+
+void TEditForm::CreateToolButtons() {
+  auto* row = new QHBoxLayout(Panel1);
+  row->setContentsMargins(4, 8, 4, 8);
+  row->setSpacing(2);
+  auto add = [this, row](TSpeedButton*& button, const char* name,
+                         void (TEditForm::*handler)(QObject*), int group = 0,
+                         bool allowAllUp = false) {
+    button = new TSpeedButton(name, Panel1, group, allowAllUp);
+    button->setIcon(ToolIcon(name));
+    row->addWidget(button);
+    connect(button, &QToolButton::clicked, this, [this, button, handler] {
+      Application->HandleEvent([this, button, handler] { (this->*handler)(button); });
+    });
+  };
+  add(SpeedBtOpen, "SpeedBtOpen", &TEditForm::SpeedBtOpenClick);
+  add(SpeedBtSave, "SpeedBtSave", &TEditForm::SpeedBtSaveClick);
+  add(SpeedBtPrint, "SpeedBtPrint", &TEditForm::SpeedBtPrintClick);
+  add(SpeedBtCopy, "SpeedBtCopy", &TEditForm::SpeedBtCopyClick);
+  add(SpeedBtPaste, "SpeedBtPaste", &TEditForm::SpeedBtPasteClick);
+  SpeedBtPaste->setEnabled(false);
+  add(SpeedBtCut, "SpeedBtCut", &TEditForm::SpeedBtCutClick);
+  add(SpeedBtDelete, "SpeedBtDelete", &TEditForm::SpeedBtDeleteClick);
+  add(SpeedBtTV, "SpeedBtTV", &TEditForm::SpeedBtTVClick, 1, true);
+  add(SpeedBtR, "SpeedBtR", &TEditForm::SpeedBtRClick, 1, true);
+  for (TSpeedButton* button : {SpeedBtTV, SpeedBtR}) {
+    QFont bold = button->font();
+    bold.setBold(true);
+    button->setFont(bold);
+    button->setIcon(QIcon());
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  }
+  SpeedBtTV->setText("TV");
+  SpeedBtR->setText("R");
+  SpeedBtTV->SetDown(true);
+  add(SpeedBtDeu, "SpeedBtDeu", &TEditForm::SpeedBtDeuClick, 2);
+  add(SpeedBtEng, "SpeedBtEng", &TEditForm::SpeedBtEngClick, 2);
+  SpeedBtDeu->SetDown(true);
+  add(SpeedBtNSuche, "SpeedBtNSuche", &TEditForm::SpeedBtNSucheClick);
+  add(SpeedBtFSuche, "SpeedBtFSuche", &TEditForm::SpeedBtFSucheClick);
+  add(SpeedBtSTB, "SpeedBtSTB", &TEditForm::SpeedBtSTBClick);
+  add(SpBtStatistik, "SpBtStatistik", &TEditForm::SpBtStatistikClick);
+  row->addStretch(1);
+}
+
+void TEditForm::CreateGrids() {
+  Programmliste = new TStringGrid(15, 2000, "Programmliste", widget());
+  R_Programmliste = new TStringGrid(15, 2000, "R_Programmliste", widget());
+  R_Programmliste->hide();
+  for (TStringGrid* grid : {Programmliste, R_Programmliste}) {
+    grid->SetRowMoving(true);
+    grid->OnDblClick = [this](TStringGrid& sender) {
+      Application->HandleEvent([&] {
+        if (&sender == Programmliste) {
+          ProgrammlisteDblClick(sender);
+        } else {
+          R_ProgrammlisteDblClick(sender);
+        }
+      });
+    };
+    grid->OnMouseDown = [this](TStringGrid& sender, TMouseButton button,
+                               Qt::KeyboardModifiers shift, int x, int y) {
+      Application->HandleEvent([&] { R_ProgrammlisteMouseDown(sender, button, shift, x, y); });
+    };
+    grid->OnMouseUp = [this](TStringGrid& sender, TMouseButton button, Qt::KeyboardModifiers shift,
+                             int x, int y) {
+      Application->HandleEvent([&] { R_ProgrammlisteMouseUp(sender, button, shift, x, y); });
+    };
+  }
+  Programmliste->OnRowMoved = [this](TStringGrid& sender, int from, int to) {
+    Application->HandleEvent([&] { ProgrammlisteRowMoved(sender, from, to); });
+  };
+  R_Programmliste->OnRowMoved = [this](TStringGrid& sender, int from, int to) {
+    Application->HandleEvent([&] { R_ProgrammlisteRowMoved(sender, from, to); });
+  };
+  Programmliste->OnDrawCell = [this](TStringGrid& sender, QPainter& canvas, int col, int row,
+                                     const QRect& rect, TGridDrawState state) {
+    ProgrammlisteDrawCell(sender, canvas, col, row, rect, state);
+  };
+  R_Programmliste->OnDrawCell = [this](TStringGrid& sender, QPainter& canvas, int col, int row,
+                                       const QRect& rect, TGridDrawState state) {
+    R_ProgrammlisteDrawCell(sender, canvas, col, row, rect, state);
+  };
+}
+
+void TEditForm::CreatePopupMenu() {
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName("PopupMenu1");
+  auto add = [this](QAction*& item, const char* name, const char* caption,
+                    void (TEditForm::*handler)(QObject*)) {
+    item = PopupMenu1->addAction(AnsiToQString(caption));
+    item->setObjectName(name);
+    connect(item, &QAction::triggered, this, [this, item, handler] {
+      Application->HandleEvent([this, item, handler] { (this->*handler)(item); });
+    });
+  };
+  add(Cut2, "Cut2", "Ausschneiden", &TEditForm::Cut2Click);
+  add(Copy2, "Copy2", "Kopieren", &TEditForm::Copy2Click);
+  add(Paste2, "Paste2", "Einf\xFCgen", &TEditForm::Paste2Click);
+  add(Delete2, "Delete2", "L\xF6schen", &TEditForm::Delete2Click);
+  Paste2->setEnabled(false);
+}
+
+TStringGrid* TEditForm::VisibleGrid() const {
+  return ListKind == 2 ? R_Programmliste : Programmliste;
+}
+
+void TEditForm::RefreshSystemMenu() {
+  // A child keeps its close, minimise and maximise buttons through every
+  // state change; only put them back when something took them away.
+  const Qt::WindowFlags wanted =
+      Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+  if ((windowFlags() & wanted) != wanted) setWindowFlags(windowFlags() | wanted);
+}
+
+void TEditForm::FormCreate(QObject*) {
+  FrameForm->ShowListMenus(true);
+  if (FrameForm->Language == 1) {
+    SpeedBtDeu->SetDown(true);
+  } else if (FrameForm->Language == 2) {
+    SpeedBtEng->SetDown(true);
+  }
+  ListKind = 1;
+  ColumnView = 1;
+}
+
+void TEditForm::FormActivate(QObject*) {
+  RefreshSystemMenu();
+  if (!isEnabled() || !isVisible()) return;
+  for (QAction* item : FrameForm->WindowItems->actions()) {
+    if (item->text() == MenuCaption) item->setChecked(true);
+  }
+  if (ListKind == 1 || ListKind == 2) {
+    FrameForm->TV->setChecked(ListKind == 1);
+    FrameForm->Radio->setChecked(ListKind == 2);
+  }
+  if (ColumnView == 1 || ColumnView == 2) {
+    FrameForm->Longlist->setChecked(ColumnView == 1);
+    FrameForm->Shortlist->setChecked(ColumnView == 2);
+  }
+  RefreshSystemMenu();
+}
+
+namespace {
+
+// Message 2 with the caption in place of its "%s"; the caption goes in
+// whole, and nothing in it is taken for a format.
+std::string CloseQuestionText(int language, const std::string& caption) {
+  std::string text = programlist::MessageText(language, 2);
+  const size_t at = text.find("%s");
+  if (at != std::string::npos) text.replace(at, 2, caption);
+  return text;
+}
+
+}  // namespace
+
+void TEditForm::FormCloseQuery(QObject*, bool& canClose) {
+  canClose = true;
+  if (Tag != 1) return;
+  const int language = FrameForm->Language;
+  const int answer = Application->MessageBox(CloseQuestionText(language, QStringToAnsi(Caption())),
+                                             programlist::MessageCaption(language, 2),
+                                             MB_YESNOCANCEL | MB_ICONQUESTION);
+  if (FrameForm->Einstellungenautomatischspeichern1->isChecked()) SaveSettings();
+  if (answer == IDCANCEL) {
+    canClose = false;
+    return;
+  }
+  // Yes closes only once the list is in a file: a refused write, a cancelled
+  // Save As or a failed write keeps the window open as after Cancel, so the
+  // changes are not lost (and a shutdown stops here).
+  if (answer == IDYES && !FrameForm->SaveWindow(this)) {
+    canClose = false;
+    return;
+  }
+  FrameForm->RemoveWindowMenuItems(MenuCaption);
+}
+
+void TEditForm::FormClose(QObject*, TCloseAction& action) {
+  FrameForm->RemoveWindowMenuItems(MenuCaption);
+  if (FrameForm->MDIClient->subWindowList().size() == 1) FrameForm->ShowListMenus(false);
+  action = TCloseAction::caFree;
+}
+
+void TEditForm::closeEvent(QCloseEvent* event) {
+  bool canClose = true;
+  if (!Application->HandleEvent([&] { FormCloseQuery(this, canClose); })) canClose = false;
+  TCloseAction action = TCloseAction::caFree;
+  if (canClose && !Application->HandleEvent([&] { FormClose(this, action); })) canClose = false;
+  if (!canClose || action == TCloseAction::caNone) {
+    event->ignore();
+    return;
+  }
+  if (action == TCloseAction::caFree) setAttribute(Qt::WA_DeleteOnClose);
+  QMdiSubWindow::closeEvent(event);
+}
+
+void TEditForm::contextMenuEvent(QContextMenuEvent* event) {
+  PopupMenu1->popup(event->globalPos());
+}
+
+void LoadListFile(TEditForm* window, const QString& path) {
+  window->ListFileName = path;
+  window->SetCaption(FileNamePart(path));
+  if (FrameForm->Language == 1) {
+    SetGridHeadersGerman();
+  } else if (FrameForm->Language == 2) {
+    SetGridHeadersEnglish();
+  }
+  ReadProgramList(window->ListFileName);
+  FrameForm->MaximiseFrame();
+}
+
+// Tool buttons and context menu: most hand over to the main window's commands.
+void TEditForm::SpeedBtOpenClick(QObject*) {
+  FrameForm->Open1Click(this);
+}
+void TEditForm::SpeedBtSaveClick(QObject*) {
+  FrameForm->Saveas1Click(this);
+}
+void TEditForm::SpeedBtTVClick(QObject*) {
+  FrameForm->TVClick(this);
+}
+void TEditForm::SpeedBtRClick(QObject*) {
+  FrameForm->RadioClick(this);
+}
+void TEditForm::SpeedBtNSucheClick(QObject*) {
+  FrameForm->NamesuchenClick(this);
+}
+void TEditForm::SpeedBtFSucheClick(QObject*) {
+  FrameForm->FrequenzsuchenClick(this);
+}
+void TEditForm::SpeedBtSTBClick(QObject*) {
+  FrameForm->RS_232Click(this);
+}
+void TEditForm::SpeedBtCopyClick(QObject*) {
+  FrameForm->Copy1Click(this);
+}
+void TEditForm::Copy2Click(QObject*) {
+  FrameForm->Copy1Click(this);
+}
+void TEditForm::SpeedBtCutClick(QObject*) {
+  FrameForm->Cut1Click(this);
+}
+void TEditForm::Cut2Click(QObject*) {
+  FrameForm->Cut1Click(this);
+}
+void TEditForm::SpeedBtPasteClick(QObject*) {
+  FrameForm->Paste1Click(this);
+}
+void TEditForm::Paste2Click(QObject*) {
+  FrameForm->Paste1Click(this);
+}
+void TEditForm::SpeedBtDeleteClick(QObject*) {
+  FrameForm->Delete1Click(this);
+}
+void TEditForm::Delete2Click(QObject*) {
+  FrameForm->Delete1Click(this);
+}
+// Printing arrives with the print dialog.
+void TEditForm::SpeedBtPrintClick(QObject*) {}
+
+void TEditForm::SpeedBtDeuClick(QObject*) {
+  FrameForm->Deutsch2Click(this);
+  RefreshSystemMenu();
+}
+
+void TEditForm::SpeedBtEngClick(QObject*) {
+  FrameForm->Englisch2Click(this);
+  RefreshSystemMenu();
+}

@@ -1,0 +1,133 @@
+// MDIEdit: the list window, one open program list in an MDI child of the main
+// window: the TV grid Programmliste and the radio grid R_Programmliste (one
+// of them shown), a row of tool buttons, a context menu and the modified flag.
+//
+// The window draws its cells in the list's colours, turns a click on a
+// column header into a sort, shows the list's statistics and asks before a
+// modified list is closed. Closing frees the window. Its entry in the main
+// window's window menu is found by its MenuCaption alone.
+#pragma once
+
+#include <QMdiSubWindow>
+#include <QString>
+
+#include <string>
+
+class QAction;
+class QFrame;
+class QMenu;
+class QPainter;
+class TSpeedButton;
+class TStringGrid;
+struct TGridDrawState;
+enum class TMouseButton;
+
+// What closing does with the window.
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+
+class TEditForm : public QMdiSubWindow {
+  Q_OBJECT
+
+ public:
+  // Builds the window in the main window's MDI area, shown maximised and
+  // active; runs FormCreate. ListFileName and MenuCaption start empty.
+  explicit TEditForm(QWidget* owner = nullptr);
+  ~TEditForm() override;
+
+  // --- components ---------------------------------------------------------
+  TStringGrid* Programmliste;    // TV grid, shown at start
+  TStringGrid* R_Programmliste;  // radio grid, hidden at start
+  QFrame* Panel1;                // tool-button bar, top
+  QFrame* ControlBar1;           // empty bar, bottom
+  QMenu* PopupMenu1;
+  QAction *Cut2, *Copy2, *Paste2, *Delete2;
+  TSpeedButton *SpeedBtOpen, *SpeedBtSave, *SpeedBtPrint, *SpeedBtCopy, *SpeedBtPaste, *SpeedBtCut,
+      *SpeedBtDelete, *SpeedBtTV, *SpeedBtR, *SpeedBtDeu, *SpeedBtEng, *SpeedBtNSuche,
+      *SpeedBtFSuche, *SpeedBtSTB, *SpBtStatistik;
+
+  // --- fields -------------------------------------------------------------
+  QString ListFileName;  // path of the list file; "" for a new list
+  int PrintRow = 0;      // next row a running report prints
+  QString MenuCaption;   // caption of this window's window-menu entry
+  int ColumnView = 1;    // 1 all columns, 2 standard columns
+  int ListKind = 1;      // 1 TV grid shown, 2 radio grid shown
+  int Tag = 0;           // modified flag: 1 once the list was changed
+
+  // The window caption (its title).
+  QString Caption() const { return windowTitle(); }
+  void SetCaption(const QString& caption) { setWindowTitle(caption); }
+  // The grid now shown (Programmliste for ListKind 1, else R_Programmliste).
+  TStringGrid* VisibleGrid() const;
+
+  // --- event handlers -----------------------------------------------------
+  void FormCreate(QObject* sender = nullptr);
+  void FormActivate(QObject* sender = nullptr);
+  void FormCloseQuery(QObject* sender, bool& canClose);
+  void FormClose(QObject* sender, TCloseAction& action);
+  void ProgrammlisteDrawCell(TStringGrid& sender, QPainter& canvas, int col, int row,
+                             const QRect& rect, TGridDrawState state);
+  void R_ProgrammlisteDrawCell(TStringGrid& sender, QPainter& canvas, int col, int row,
+                               const QRect& rect, TGridDrawState state);
+  void ProgrammlisteDblClick(TStringGrid& sender);
+  void R_ProgrammlisteDblClick(TStringGrid& sender);
+  void R_ProgrammlisteMouseDown(TStringGrid& sender, TMouseButton button,
+                                Qt::KeyboardModifiers shift, int x, int y);
+  void R_ProgrammlisteMouseUp(TStringGrid& sender, TMouseButton button, Qt::KeyboardModifiers shift,
+                              int x, int y);
+  void ProgrammlisteRowMoved(TStringGrid& sender, int fromIndex, int toIndex);
+  void R_ProgrammlisteRowMoved(TStringGrid& sender, int fromIndex, int toIndex);
+  void SpBtStatistikClick(QObject* sender = nullptr);
+  void SpeedBtPrintClick(QObject* sender = nullptr);
+  void SpeedBtDeuClick(QObject* sender = nullptr);
+  void SpeedBtEngClick(QObject* sender = nullptr);
+  void SpeedBtOpenClick(QObject* sender = nullptr);
+  void SpeedBtSaveClick(QObject* sender = nullptr);
+  void SpeedBtTVClick(QObject* sender = nullptr);
+  void SpeedBtRClick(QObject* sender = nullptr);
+  void SpeedBtNSucheClick(QObject* sender = nullptr);
+  void SpeedBtFSucheClick(QObject* sender = nullptr);
+  void SpeedBtSTBClick(QObject* sender = nullptr);
+  void SpeedBtCopyClick(QObject* sender = nullptr);
+  void Copy2Click(QObject* sender = nullptr);
+  void SpeedBtCutClick(QObject* sender = nullptr);
+  void Cut2Click(QObject* sender = nullptr);
+  void SpeedBtPasteClick(QObject* sender = nullptr);
+  void Paste2Click(QObject* sender = nullptr);
+  void SpeedBtDeleteClick(QObject* sender = nullptr);
+  void Delete2Click(QObject* sender = nullptr);
+
+  // Makes sure the window keeps its system menu (close, minimise and
+  // maximise buttons) after its state changed.
+  void RefreshSystemMenu();
+
+  // The statistics text of this window's two grids (what SpBtStatistikClick shows).
+  std::string StatisticsText() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void CreateToolButtons();
+  void CreateGrids();
+  void CreatePopupMenu();
+};
+
+// Column whose header cell is drawn pressed; 20 = none. Shared by all grids.
+extern int PressedColumn;
+
+// Loads a program list file into a list window just created: file name,
+// caption (the part after the last '/'), grid headers of the language, the
+// list itself; maximises the main window.
+void LoadListFile(TEditForm* window, const QString& path);
+
+// Draws text in rect, the brush filling the whole rect: alignment 0 left + 2,
+// 1 right - 2, anything else centred; always vertically centred.
+void DrawCellText(QPainter& canvas, const std::string& text, const QRect& rect, int alignment);
+
+// Drops the laid-out cell texts DrawCellText keeps (a cold start, as after
+// the program's start).
+void ForgetLaidOutCellTexts();
+
+// The file name part of a path: what follows its last '/' (or ':').
+QString FileNamePart(const QString& path);

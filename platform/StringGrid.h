@@ -1,0 +1,147 @@
+// StringGrid: the channel grid of a list window, a string grid as the forms
+// know it, on a Qt table view.
+//
+// The cells live once, in a programlist::CellGrid that the core reads into and
+// writes from; the view shows them through a table model that reads the cells
+// on demand, so nothing is copied and no per-cell item exists. Grid row 0 and
+// grid column 0 are the fixed cells: they are drawn by the two header views
+// and stay in place while the data scrolls. Grid coordinates (col, row) used
+// here always count the fixed cells, as the forms do: data starts at (1, 1).
+//
+// Changing a cell only schedules a repaint, so a bulk change costs no more
+// than the change itself. Owner drawing: when OnDrawCell is set it is called
+// for every cell painted, fixed cells included, with a painter clipped to the
+// cell's rectangle; it paints the whole cell, so the grid's own painting of
+// the cell (its text on the normal colours) is left out then.
+//
+// The selection is always a range of whole data rows (top to bottom), at
+// least the current row.
+#pragma once
+
+#include "programlist/CellGrid.h"
+
+#include <QTableView>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QPainter;
+class TStringGridModel;
+
+// What the grid tells a cell painter about the cell.
+struct TGridDrawState {
+  bool Selected = false;  // the cell lies in the selection (data cells only)
+  bool Focused = false;   // the cell is in the current row and the grid has the focus
+  bool Fixed = false;     // header row or row-number column
+};
+
+// A range of selected whole rows, grid rows.
+struct TGridRect {
+  int Top = 1;
+  int Bottom = 1;
+};
+
+enum class TDragMode { dmManual, dmAutomatic };
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+class TStringGrid : public QTableView {
+  Q_OBJECT
+
+ public:
+  // A grid of colCount x rowCount cells, fixed row 0 and fixed column 0, named
+  // name (also its objectName).
+  TStringGrid(int colCount, int rowCount, const QString& name, QWidget* parent = nullptr);
+  ~TStringGrid() override;
+
+  int ColCount() const { return cells_.ColCount(); }
+  int RowCount() const { return cells_.RowCount(); }
+  QString Name() const { return objectName(); }
+
+  // The text of a cell (bytes); col and row inside the grid.
+  const std::string& Cells(int col, int row) const { return cells_.Cell(col, row); }
+  // Replaces a cell's text and schedules the repaint of what shows it.
+  void SetCells(int col, int row, std::string text);
+
+  // The cells themselves, for the core's reader and writer. Call Refresh()
+  // after changing them directly.
+  programlist::CellGrid& Grid() { return cells_; }
+  const programlist::CellGrid& Grid() const { return cells_; }
+  // Repaints every cell, after a bulk change through Grid().
+  void Refresh();
+
+  // Column width in pixels; 0 hides the column (its cells stay).
+  int ColWidths(int col) const { return colWidths_[static_cast<size_t>(col)]; }
+  void SetColWidths(int col, int width);
+  // Height of every row in pixels.
+  int DefaultRowHeight() const;
+
+  // The selected rows. Setting moves the current row to top and scrolls it
+  // into view; rows are clamped to the data rows.
+  TGridRect Selection() const;
+  void SetSelection(TGridRect rows);
+  // Current row (grid row, >= 1); setting selects that single row.
+  int Row() const;
+  void SetRow(int row);
+  // First data row in view; setting scrolls.
+  int TopRow() const;
+  void SetTopRow(int row);
+  // Number of data rows fully in view.
+  int VisibleRowCount() const;
+
+  // Drag mode: dmAutomatic lets a mouse press start dragging the selection.
+  TDragMode DragMode() const { return dragMode_; }
+  void SetDragMode(TDragMode mode);
+
+  // Row moving: dragging a row-number cell moves that row; off by default.
+  void SetRowMoving(bool on);
+
+  // The cell under a point given in the grid's own coordinates; col and row
+  // are -1 where the point hits no cell.
+  void MouseToCell(int x, int y, int& col, int& row) const;
+  // The rectangle of a cell in the grid's own coordinates (empty when the
+  // cell is not in view).
+  QRect CellRect(int col, int row) const;
+  // Repaints one cell.
+  void InvalidateCell(int col, int row);
+
+  // Events of the grid, each given the grid as sender. x and y are in the
+  // grid's own coordinates.
+  std::function<void(TStringGrid& sender, QPainter& canvas, int col, int row, const QRect& rect,
+                     TGridDrawState state)>
+      OnDrawCell;
+  std::function<void(TStringGrid& sender)> OnDblClick;
+  std::function<void(TStringGrid& sender, TMouseButton button, Qt::KeyboardModifiers shift, int x,
+                     int y)>
+      OnMouseDown;
+  std::function<void(TStringGrid& sender, TMouseButton button, Qt::KeyboardModifiers shift, int x,
+                     int y)>
+      OnMouseUp;
+  std::function<void(TStringGrid& sender, int& key, Qt::KeyboardModifiers shift)> OnKeyDown;
+  std::function<void(TStringGrid& sender, int& key, Qt::KeyboardModifiers shift)> OnKeyUp;
+  // A row was moved by its row-number cell from fromIndex to toIndex (grid rows).
+  std::function<void(TStringGrid& sender, int fromIndex, int toIndex)> OnRowMoved;
+
+  // Paints one cell as the grid would (used by the header views and the
+  // delegate); public so the views can call it.
+  void PaintCell(QPainter& painter, int col, int row, const QRect& rect, TGridDrawState state);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Typing letters does not jump to a matching row: a string grid has no
+  // such search.
+  void keyboardSearch(const QString&) override {}
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+ private:
+  void DefaultPaint(QPainter& painter, int col, int row, const QRect& rect, TGridDrawState state);
+  bool HandleMouse(QObject* watched, QEvent* event);
+  void MoveRow(int fromRow, int toRow);
+  void RepaintAll();
+
+  programlist::CellGrid cells_;
+  TStringGridModel* model_;
+  std::vector<int> colWidths_;
+  TDragMode dragMode_ = TDragMode::dmManual;
+};

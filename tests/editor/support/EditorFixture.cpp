@@ -1,0 +1,148 @@
+#include "tests/editor/support/EditorFixture.h"
+
+#include "editor/MDIEdit.h"
+#include "editor/MDIFrame.h"
+#include "editor/WinMain.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SpeedButton.h"
+#include "platform/StringGrid.h"
+#include "programlist/ChannelColumn.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QMenu>
+
+void EditorFixture::SetUp() {
+  ASSERT_TRUE(dir_.isValid());
+  SetProgramFolder(dir_.path() + "/");
+  app_.TestMode = true;
+  app_.Title = "Quorvandel";
+  app_.HelpFile = "Quorvandel.hlp";
+  Application = &app_;
+  ResetFrameUnitValues();
+  PressedColumn = 20;
+  if (!delayStart_) Start();
+}
+
+void EditorFixture::Start(const QStringList& arguments) {
+  SetCommandLine(QStringList{"Quorvandel"} + arguments);
+  CreateStartupForms();
+  FrameForm->show();
+  FrameForm->activateWindow();
+  ProcessEvents();
+}
+
+void EditorFixture::TearDown() {
+  DestroyStartupForms();
+  ProcessEvents();
+  Application = nullptr;
+  SetCommandLine({"Quorvandel"});
+  SetProgramFolder(QString());
+}
+
+void EditorFixture::ProcessEvents() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+void EditorFixture::Trigger(const QString& name) {
+  QAction* item = FrameForm->MenuItem(name);
+  ASSERT_NE(item, nullptr) << name.toStdString();
+  item->trigger();
+  ProcessEvents();
+}
+
+void EditorFixture::Click(TEditForm* window, const QString& name) {
+  auto* button = window->findChild<TSpeedButton*>(name);
+  ASSERT_NE(button, nullptr) << name.toStdString();
+  button->click();
+  ProcessEvents();
+}
+
+TEditForm* EditorFixture::NewList() {
+  Trigger("New1");
+  return FrameForm->ActiveEditor();
+}
+
+TEditForm* EditorFixture::OpenList(const QString& path) {
+  app_.QueueFileName(path);
+  Trigger("Open1");
+  return FrameForm->ActiveEditor();
+}
+
+QString EditorFixture::PathOf(const QString& name) const {
+  return dir_.filePath(name);
+}
+
+QString EditorFixture::WriteFile(const QString& name, const QByteArray& bytes) const {
+  QFile file(PathOf(name));
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  return file.fileName();
+}
+
+QByteArray EditorFixture::SettingsBytes() const {
+  QFile file(PathOf("Quorvandel.ini"));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool EditorFixture::SettingsExist() const {
+  return QFile::exists(PathOf("Quorvandel.ini"));
+}
+void EditorFixture::RemoveSettings() const {
+  QFile::remove(PathOf("Quorvandel.ini"));
+}
+
+std::vector<TShownRecord> EditorFixture::Boxes() const {
+  std::vector<TShownRecord> boxes;
+  for (const TShownRecord& record : app_.Shown()) {
+    if (record.Kind == TShownKind::MessageBox) boxes.push_back(record);
+  }
+  return boxes;
+}
+
+QStringList EditorFixture::WindowMenuCaptions() const {
+  QStringList captions;
+  for (QAction* item : FrameForm->WindowItems->actions()) captions.append(item->text());
+  return captions;
+}
+
+bool EditorFixture::Visible(const QString& name) const {
+  QAction* item = FrameForm->MenuItem(name);
+  return item != nullptr && item->isVisible();
+}
+
+bool EditorFixture::Ticked(const QString& name) const {
+  QAction* item = FrameForm->MenuItem(name);
+  return item != nullptr && item->isChecked();
+}
+
+void EditorFixture::SetRow(TStringGrid* grid, int row, const std::string& name,
+                           const std::string& fav, const std::string& qiv,
+                           const std::string& videoPid) {
+  grid->SetCells(programlist::colName, row, name);
+  grid->SetCells(programlist::colFav, row, fav);
+  grid->SetCells(programlist::colEpg, row, qiv);
+  grid->SetCells(programlist::colVideoPid, row, videoPid);
+}
+
+void EditorFixture::SetChannel(TStringGrid* grid, int row, const std::string& name) {
+  const char* cells[15] = {"",      name.c_str(), "Astra 19,2\xB0 O",
+                           "11836", "horizontal", "27500",
+                           "3/4",   "28106",      "101",
+                           "102",   "101",        "ja",
+                           "nein",  "7",          "Paket A"};
+  for (int col = 1; col < 15; ++col) grid->SetCells(col, row, cells[col]);
+}
+
+QString EditorFixture::WriteListFile(const QString& name) const {
+  return WriteFile(
+      name,
+      "ASTRA 8192 11836000 h 27500   2 28106   101   102   101 1 0 \"Testkanal 1\" 7 \"Paket "
+      "A\"\r\n"
+      "ASTRA 8192 12188000 h 27500   2 28107   201   202   201 1 1 \"Testkanal 2\" 0 \"\"\r\n"
+      "EutelSat 8130 11054000 v 27500   3  4711     0  1301     0 0 0 \"Radio Test\" 0 \"\"\r\n");
+}

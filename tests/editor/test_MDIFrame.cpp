@@ -1,0 +1,270 @@
+#include "editor/MDIEdit.h"
+#include "editor/MDIFrame.h"
+#include "platform/Application.h"
+#include "platform/SpeedButton.h"
+#include "platform/StringGrid.h"
+#include "tests/editor/support/EditorFixture.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMdiArea>
+#include <QMenu>
+
+namespace {
+
+using MainWindowTest = EditorFixture;
+
+TEST_F(MainWindowTest, FirstStartWithoutSettingsShowsTheStartScreenInGerman) {
+  EXPECT_EQ(FrameForm->Language, 1);
+  EXPECT_TRUE(FrameForm->Panel1->isVisible());
+  EXPECT_TRUE(FrameForm->SpeedBt_deu->Down());
+  EXPECT_FALSE(FrameForm->SpeedBt_eng->Down());
+  for (const char* name : {"Dateiname1", "Dateiname2", "Dateiname3", "Dateiname4"}) {
+    EXPECT_EQ(FrameForm->MenuItem(name)->text(), "...") << name;
+  }
+  for (const char* name : {"File1", "Sprache1", "Help1", "New1", "Open1", "Exit1"})
+    EXPECT_TRUE(Visible(name)) << name;
+  for (const char* name :
+       {"Edit1", "List", "RS232", "Einstellungen1", "Window1", "Close1", "Save1", "Saveas1"}) {
+    EXPECT_FALSE(Visible(name)) << name;
+  }
+  EXPECT_TRUE(Ticked("Deutsch1"));
+  EXPECT_FALSE(FrameForm->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_FALSE(SettingsExist());
+}
+
+}  // namespace
+
+namespace {
+
+QStringList Captions(const std::vector<TEditForm*>& windows) {
+  QStringList captions;
+  for (TEditForm* window : windows) captions.append(window->Caption());
+  return captions;
+}
+
+TEST_F(MainWindowTest, NewNumbersListsAndWindowEntriesAndNeverReusesANumber) {
+  TEditForm* first = NewList();
+  NewList();
+  NewList();
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(FrameForm->Panel1->isVisible());
+  EXPECT_TRUE(FrameForm->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(FrameForm->isMaximized());
+  EXPECT_EQ(WindowMenuCaptions(), (QStringList{"&1 Liste neu1", "&2 Liste neu2", "&3 Liste neu3"}));
+  // Most recently activated first.
+  EXPECT_EQ(Captions(FrameForm->ListWindows()),
+            (QStringList{"Liste neu3", "Liste neu2", "Liste neu1"}));
+  EXPECT_EQ(first->MenuCaption, "&1 Liste neu1");
+  EXPECT_EQ(first->Tag, 0);
+  EXPECT_TRUE(first->ListFileName.isEmpty());
+
+  for (int i = 0; i < 3; ++i) Trigger("Close1");
+  EXPECT_TRUE(FrameForm->ListWindows().empty());
+  EXPECT_TRUE(WindowMenuCaptions().isEmpty());
+  EXPECT_FALSE(FrameForm->Panel1->isVisible());  // the start screen stays hidden
+
+  TEditForm* fourth = NewList();
+  EXPECT_EQ(fourth->Caption(), "Liste neu4");
+  EXPECT_EQ(WindowMenuCaptions(), QStringList{"&4 Liste neu4"});
+}
+
+TEST_F(MainWindowTest, MenusFollowTheListWindows) {
+  const QStringList listMenus{"Save1", "Saveas1", "Close1",         "Edit1",
+                              "List",  "RS232",   "Einstellungen1", "Window1"};
+  NewList();
+  NewList();
+  for (const QString& name : listMenus) EXPECT_TRUE(Visible(name)) << name.toStdString();
+  EXPECT_FALSE(Visible("Sprache1"));
+
+  Trigger("Close1");  // one of two: only the window menu changes
+  for (const QString& name : listMenus) EXPECT_TRUE(Visible(name)) << name.toStdString();
+  EXPECT_EQ(WindowMenuCaptions().size(), 1);
+
+  Trigger("Close1");
+  for (const QString& name : listMenus) EXPECT_FALSE(Visible(name)) << name.toStdString();
+  EXPECT_TRUE(Visible("Sprache1"));
+  EXPECT_TRUE(Visible("New1"));
+}
+
+TEST_F(MainWindowTest, DesignedShortcutsAndStates) {
+  const std::pair<const char*, const char*> shortcuts[] = {
+      {"Cut1", "Ctrl+X"},     {"Copy1", "Ctrl+C"},          {"Paste1", "Ctrl+V"},
+      {"Delete1", "Ctrl+E"},  {"Namesuchen", "Ctrl+N"},     {"Frequenzsuchen", "Ctrl+F"},
+      {"Weitersuchen", "F3"}, {"Sortierennach1", "Ctrl+S"}, {"New1", ""},
+      {"Save1", ""},
+  };
+  for (const auto& [name, keys] : shortcuts) {
+    EXPECT_EQ(FrameForm->MenuItem(name)->shortcut(), QKeySequence(keys)) << name;
+  }
+  EXPECT_FALSE(FrameForm->Paste1->isEnabled());
+  EXPECT_FALSE(FrameForm->Weitersuchen->isEnabled());
+  for (const char* name : {"TV", "Longlist", "Einstellungenautomatischspeichern1", "Deutsch2"}) {
+    EXPECT_TRUE(Ticked(name)) << name;
+  }
+  for (const char* name : {"Radio", "Shortlist", "Einstellungenspeichern1", "Englisch2"}) {
+    EXPECT_FALSE(Ticked(name)) << name;
+  }
+}
+
+TEST_F(MainWindowTest, WindowEntriesWithTheSameCaptionEachRaiseTheirOwnWindow) {
+  TEditForm* first = NewList();
+  TEditForm* second = NewList();
+  first->SetCaption("astra.txt");  // as if one file were opened twice
+  second->SetCaption("astra.txt");
+  FrameForm->WindowItems->actions().at(0)->setText("&1 astra.txt");
+  first->MenuCaption = "&1 astra.txt";
+  FrameForm->WindowItems->actions().at(1)->setText("&2 astra.txt");
+  second->MenuCaption = "&2 astra.txt";
+
+  FrameForm->WindowItems->actions().at(0)->trigger();
+  EXPECT_EQ(FrameForm->ActiveEditor(), first);
+  EXPECT_TRUE(FrameForm->WindowItems->actions().at(0)->isChecked());
+  FrameForm->WindowItems->actions().at(1)->trigger();
+  EXPECT_EQ(FrameForm->ActiveEditor(), second);
+  EXPECT_FALSE(FrameForm->WindowItems->actions().at(0)->isChecked());
+  // The walk leaves CurrentEditor at the first window of the MDI order.
+  EXPECT_EQ(FrameForm->CurrentEditor, FrameForm->ListWindows().front());
+  FrameForm->WindowMenuItemClick(FrameForm);  // not a menu item: nothing happens
+  EXPECT_EQ(FrameForm->ActiveEditor(), second);
+}
+
+TEST_F(MainWindowTest, StartScreenLanguageWritesSettingsAndOpensANewList) {
+  Trigger("Deutsch1");  // German although German is chosen already
+  ASSERT_EQ(FrameForm->ListWindows().size(), 1u);
+  EXPECT_EQ(FrameForm->ListWindows().front()->Caption(), "Liste neu1");
+  EXPECT_TRUE(SettingsBytes().contains("[Sprache]\r\nSprache=1\r\n"));
+  EXPECT_FALSE(Visible("Sprache1"));
+}
+
+TEST_F(MainWindowTest, StartScreenFlagForEnglishSwitchesTextsAndOpensANewList) {
+  FrameForm->SpeedBt_eng->click();
+  ProcessEvents();
+  EXPECT_EQ(FrameForm->Language, 2);
+  EXPECT_TRUE(FrameForm->SpeedBt_eng->Down());
+  EXPECT_FALSE(FrameForm->SpeedBt_deu->Down());
+  EXPECT_TRUE(Ticked("Englisch1"));
+  EXPECT_FALSE(Ticked("Deutsch1"));
+  ASSERT_EQ(FrameForm->ListWindows().size(), 1u);
+  EXPECT_EQ(FrameForm->ListWindows().front()->Caption(), "New List1");
+  EXPECT_EQ(WindowMenuCaptions(), QStringList{"&1 New List1"});
+  EXPECT_EQ(FrameForm->File1->title(), "File");
+  EXPECT_TRUE(SettingsBytes().contains("Sprache=2"));
+}
+
+TEST_F(MainWindowTest, LanguageSwitchRetextsEveryListWindowAndKeepsThemMaximised) {
+  NewList();
+  NewList();
+  TEditForm* last = NewList();
+  ASSERT_TRUE(last->isMaximized());
+  Trigger("Englisch2");
+  EXPECT_EQ(FrameForm->Language, 2);
+  for (TEditForm* window : FrameForm->ListWindows()) {
+    EXPECT_TRUE(window->SpeedBtEng->Down());
+    EXPECT_FALSE(window->SpeedBtDeu->Down());
+    EXPECT_EQ(window->SpeedBtCopy->toolTip(), "Copy");
+    EXPECT_EQ(window->Programmliste->Cells(1, 0), "Channel name");
+  }
+  EXPECT_TRUE(last->isMaximized());
+  EXPECT_TRUE(Ticked("Englisch1"));
+  EXPECT_TRUE(Ticked("Englisch2"));
+  EXPECT_TRUE(SettingsBytes().contains("Sprache=2"));
+  EXPECT_EQ(FrameForm->CurrentEditor, FrameForm->ListWindows().front());
+
+  // Back to German through a list window's flag button.
+  Click(last, "SpeedBtDeu");
+  for (TEditForm* window : FrameForm->ListWindows()) {
+    EXPECT_TRUE(window->SpeedBtDeu->Down());
+    EXPECT_EQ(window->SpeedBtCopy->toolTip(), "Kopieren");
+    EXPECT_EQ(window->Programmliste->Cells(12, 0), "QIV");
+  }
+  EXPECT_TRUE(Ticked("Deutsch1"));
+  EXPECT_TRUE(Ticked("Deutsch2"));
+  EXPECT_EQ(FrameForm->Language, 1);
+}
+
+TEST_F(MainWindowTest, TileSetsWindowsSideBySideAndCascadeOneAboveTheOther) {
+  TEditForm* first = NewList();
+  TEditForm* second = NewList();
+  FrameForm->resize(800, 600);
+  ProcessEvents();
+  Trigger("Tile1");
+  EXPECT_FALSE(first->isMaximized());
+  EXPECT_EQ(first->geometry().top(), second->geometry().top());
+  EXPECT_NE(first->geometry().left(), second->geometry().left());
+  EXPECT_EQ(first->width(), second->width());
+  Trigger("Cascade1");
+  EXPECT_EQ(first->geometry().left(), second->geometry().left());
+  EXPECT_NE(first->geometry().top(), second->geometry().top());
+  EXPECT_EQ(first->height(), second->height());
+}
+
+TEST_F(MainWindowTest, HelpOpensTheLanguagesFileOrSaysItIsMissing) {
+  Trigger("Contents1");
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_NE(Boxes()[0].Text.find("Quorvandel_deu.hlp"), std::string::npos);
+  EXPECT_EQ(Boxes()[0].Flags, MB_OK | MB_ICONSTOP);
+  EXPECT_EQ(app_.HelpFile, PathOf("Quorvandel_deu.hlp").toStdString());
+
+  WriteFile("Quorvandel_eng.hlp", "help");
+  FrameForm->Language = 2;
+  Trigger("SearchforHelpOn1");
+  ASSERT_EQ(app_.Shown().back().Kind, TShownKind::Help);
+  EXPECT_EQ(app_.Shown().back().Text, PathOf("Quorvandel_eng.hlp").toStdString());
+
+  FrameForm->Language = 3;  // only a hand-edited settings file brings this
+  Trigger("Contents1");
+  EXPECT_EQ(app_.HelpFile, PathOf("Quorvandel_eng.hlp").toStdString());
+}
+
+TEST_F(MainWindowTest, AboutShowsTheBoxModallyInTheLanguage) {
+  Trigger("About1");
+  ASSERT_FALSE(app_.Shown().empty());
+  EXPECT_EQ(app_.Shown().back().Kind, TShownKind::Modal);
+  EXPECT_EQ(app_.Shown().back().Text, "InfoForm");
+}
+
+TEST(ShortenPathTest, KeepsTheFirstTwoFoldersAndTheFileName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/home/anna/lists/astra.txt", "/home/.../astra.txt"},
+      {"/home/anna/astra.txt", "/home/.../astra.txt"},
+      {"/home/astra.txt", "/home/astra.txt"},
+      {"/a.txt", "/a.txt"},
+      {"//server/share/dir/a.txt", "//.../a.txt"},
+      {"astra.txt", ""},
+      {"", ""},
+  };
+  for (const auto& [path, caption] : cases) EXPECT_EQ(ShortenPath(path), caption) << path;
+}
+
+}  // namespace
+
+namespace {
+
+// Only a hand-edited settings file brings a language other than 1 or 2.
+class UnknownLanguageTest : public EditorFixture {
+ protected:
+  UnknownLanguageTest() { delayStart_ = true; }
+};
+
+TEST_F(UnknownLanguageTest, KeepsTheDesignedTextsAndOpensListsWithoutCaptions) {
+  WriteFile("Quorvandel.ini", "[Sprache]\r\nSprache=3\r\n");
+  Start();
+  EXPECT_EQ(FrameForm->Language, 3);
+  EXPECT_EQ(FrameForm->Copy1->text(), "&Kopieren");
+  EXPECT_EQ(FrameForm->Saveas1->text(), "Speichern &unter...");
+  TEditForm* window = NewList();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Caption(), "");
+  EXPECT_TRUE(WindowMenuCaptions().isEmpty());
+  EXPECT_EQ(window->Programmliste->Cells(1, 0), "");
+  EXPECT_EQ(window->Programmliste->Cells(0, 1), "");
+  window->Tag = 1;
+  app_.QueueAnswer(IDNO);
+  Trigger("Close1");
+  ASSERT_EQ(Boxes().size(), 1u);  // still asked, with an empty text and caption
+  EXPECT_EQ(Boxes()[0].Text, "");
+  EXPECT_EQ(Boxes()[0].Flags, MB_YESNOCANCEL | MB_ICONQUESTION);
+}
+
+}  // namespace

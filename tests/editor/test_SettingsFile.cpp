@@ -1,0 +1,105 @@
+#include "editor/SettingsFile.h"
+
+#include "editor/ListeLaden.h"
+#include "editor/MDIFrame.h"
+#include "editor/WinMain.h"
+#include "platform/ProgramFolder.h"
+#include "tests/editor/support/EditorFixture.h"
+
+#include <QComboBox>
+#include <stdexcept>
+
+namespace {
+
+// The forms start only when the test has written the settings file it wants.
+class SettingsFile : public EditorFixture {
+ protected:
+  SettingsFile() { delayStart_ = true; }
+
+  void StartWith(const char* settingsText) {
+    WriteFile("Quorvandel.ini", settingsText);
+    Start();
+  }
+  // Frees the forms and starts them again on the same program folder.
+  void Restart() {
+    DestroyStartupForms();
+    ResetFrameUnitValues();
+    Start();
+  }
+  std::string SettingsFileText() const { return SettingsBytes().toStdString(); }
+};
+
+TEST_F(SettingsFile, WithoutAFileEverythingStartsAtItsDefaultAndTheFirstSaveCreatesIt) {
+  Start();
+  EXPECT_EQ(FrameForm->RecentFile1, "");
+  EXPECT_EQ(FrameForm->RecentFile4, "");
+  EXPECT_EQ(FrameForm->Language, 1);
+  EXPECT_EQ(GetChanload->Receiver_Typ->currentIndex(), 0);
+  EXPECT_EQ(GetChanload->Port_COM->currentIndex(), 0);
+  EXPECT_FALSE(SettingsExist());
+
+  SaveSettings();
+  EXPECT_EQ(SettingsFileText(),
+            "[Dateiname]\r\nD1=\r\nD2=\r\nD3=\r\nD4=\r\n"
+            "[Receiver]\r\nTyp=0\r\n[COM-Port]\r\nTyp=0\r\n[Sprache]\r\nSprache=1\r\n");
+}
+
+TEST_F(SettingsFile, StoredValuesComeBackAtTheNextStart) {
+  Start();
+  FrameForm->RecentFile1 = QString::fromUtf8("/home/j\u00FCrgen/Astra 19,2\u00B0.txt");
+  FrameForm->RecentFile2 = "/tmp/b.txt";
+  FrameForm->RecentFile4 = "relative.txt";
+  FrameForm->Language = 2;
+  GetChanload->Receiver_Typ->setCurrentIndex(10);
+  GetChanload->Port_COM->setCurrentIndex(-1);
+  SaveSettings();
+  EXPECT_NE(SettingsFileText().find("D1=/home/j\xFCrgen/Astra 19,2\xB0.txt\r\n"),
+            std::string::npos);
+  EXPECT_NE(SettingsFileText().find("[COM-Port]\r\nTyp=-1\r\n"), std::string::npos);
+
+  Restart();
+  EXPECT_EQ(FrameForm->RecentFile1, QString::fromUtf8("/home/j\u00FCrgen/Astra 19,2\u00B0.txt"));
+  EXPECT_EQ(FrameForm->RecentFile2, "/tmp/b.txt");
+  EXPECT_EQ(FrameForm->RecentFile3, "");
+  EXPECT_EQ(FrameForm->RecentFile4, "relative.txt");
+  EXPECT_EQ(FrameForm->Language, 2);
+  EXPECT_EQ(GetChanload->Receiver_Typ->currentIndex(), 10);
+  EXPECT_EQ(GetChanload->Port_COM->currentIndex(), -1);  // saved without selection, read back so
+}
+
+TEST_F(SettingsFile, HandWrittenFilesReadAsTheWindowsProgramReadsThem) {
+  const struct {
+    const char* file;
+    int receiver, port, language;
+  } cases[] = {
+      {"[Sprache]\r\nSprache=2\r\n", 0, 0, 2},                             // only the language
+      {"[COM-Port]\r\nTyp=0x2\r\n", 0, 2, 1},                              // hex: COM3
+      {"[Receiver]\r\nTyp=-1\r\n[COM-Port]\r\nTyp=3\r\n", -1, 3, 1},       // no selection
+      {"[Receiver]\r\nTyp=11\r\n[COM-Port]\r\nTyp=4\r\n", -1, -1, 1},      // past the lists
+      {"[receiver]\nTYP=7\n[Sprache]\nSprache=3\n", 7, 0, 3},              // any case, LF lines
+      {"[Receiver]\r\nTyp=sieben\r\n[Sprache]\r\nSprache=\r\n", 0, 0, 1},  // no numbers
+  };
+  for (const auto& c : cases) {
+    StartWith(c.file);
+    EXPECT_EQ(GetChanload->Receiver_Typ->currentIndex(), c.receiver) << c.file;
+    EXPECT_EQ(GetChanload->Port_COM->currentIndex(), c.port) << c.file;
+    EXPECT_EQ(FrameForm->Language, c.language) << c.file;
+    EXPECT_EQ(FrameForm->RecentFile1, "") << c.file;
+    DestroyStartupForms();
+  }
+}
+
+TEST_F(SettingsFile, AFileThatCannotBeWrittenThrowsTheWriteError) {
+  Start();
+  const QString folder = dir_.filePath("gone/");
+  SetProgramFolder(folder);
+  try {
+    SaveSettings();
+    FAIL() << "no exception";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Unable to write to " + (folder + "Quorvandel.ini").toStdString());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "platform/Application.h"
+#include "platform/FileDialogs.h"
+
+#include <gtest/gtest.h>
+#include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+namespace {
+
+class ApplicationTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    app_.TestMode = true;
+    app_.Title = "Quorvandel";
+    Application = &app_;
+  }
+  void TearDown() override { Application = nullptr; }
+  TApplication app_;
+};
+
+TEST_F(ApplicationTest, BoxesTakeQueuedAnswersInOrderAndAreRecorded) {
+  app_.QueueAnswer(IDNO);
+  app_.QueueAnswer(IDYES);
+  EXPECT_EQ(app_.MessageBox("erste", "Speichern", 0x23), IDNO);
+  EXPECT_EQ(app_.MessageBox("zweite", "Hinweis", 0x41), IDYES);
+  ASSERT_EQ(app_.Shown().size(), 2u);
+  EXPECT_EQ(app_.Shown()[0].Text, "erste");
+  EXPECT_EQ(app_.Shown()[0].Caption, "Speichern");
+  EXPECT_EQ(app_.Shown()[0].Flags, 0x23);
+  EXPECT_TRUE(app_.Shown()[1].Answered);
+  EXPECT_EQ(app_.PendingAnswers(), 0u);
+}
+
+TEST_F(ApplicationTest, UnansweredBoxesDoNotBlockAndGiveTheCancellingAnswer) {
+  const std::pair<int, int> cases[] = {
+      {0x10, IDOK}, {0x40, IDOK}, {0x23, IDCANCEL}, {0x41, IDCANCEL}};
+  for (const auto& [flags, answer] : cases)
+    EXPECT_EQ(app_.MessageBox("t", "c", flags), answer) << flags;
+  for (const TShownRecord& record : app_.Shown()) EXPECT_FALSE(record.Answered);
+}
+
+TEST_F(ApplicationTest, ExceptionsAndPlainMessagesAreShownWithTheirCaptionAndIcon) {
+  EXPECT_FALSE(
+      app_.HandleEvent([] { throw std::runtime_error("Unable to write to /x/Quorvandel.ini"); }));
+  EXPECT_TRUE(app_.HandleEvent([] {}));
+  app_.ShowMessage("nur Text");
+  ASSERT_EQ(app_.Shown().size(), 2u);
+  EXPECT_EQ(app_.Shown()[0].Kind, TShownKind::Exception);
+  EXPECT_EQ(app_.Shown()[0].Text, "Unable to write to /x/Quorvandel.ini");
+  EXPECT_EQ(app_.Shown()[0].Caption, "Quorvandel");
+  EXPECT_EQ(app_.Shown()[0].Flags, MB_OK | MB_ICONSTOP);
+  EXPECT_EQ(app_.Shown()[1].Kind, TShownKind::Message);
+  EXPECT_EQ(app_.Shown()[1].Flags, MB_OK);
+}
+
+TEST_F(ApplicationTest, FileDialogsTakeQueuedPathsAndAddTheDefaultExtension) {
+  TSaveDialog save{"Text files (*.txt)", "txt", "/alt/liste.txt"};
+  app_.QueueFileName(QString("/neu/liste"));
+  ASSERT_TRUE(save.Execute());
+  EXPECT_EQ(save.FileName, "/neu/liste.txt");
+  EXPECT_EQ(app_.Shown().back().Kind, TShownKind::SaveDialog);
+  EXPECT_EQ(app_.Shown().back().Text, "/alt/liste.txt");  // the preset name
+  app_.QueueFileName(QString("/neu/liste.lst"));
+  ASSERT_TRUE(save.Execute());
+  EXPECT_EQ(save.FileName, "/neu/liste.lst");
+
+  TOpenDialog open{"All files (*)", ""};
+  app_.QueueFileName(QString("/a/b"));
+  ASSERT_TRUE(open.Execute());
+  EXPECT_EQ(open.FileName, "/a/b");  // no default extension when opening
+  app_.QueueFileName(std::nullopt);
+  EXPECT_FALSE(open.Execute());
+  EXPECT_EQ(open.FileName, "/a/b");
+  EXPECT_FALSE(open.Execute());  // nothing queued: cancelled, recorded as unanswered
+  EXPECT_FALSE(app_.Shown().back().Answered);
+}
+
+TEST_F(ApplicationTest, HelpOpensAnExistingFileAndSaysWhichIsMissing) {
+  QTemporaryDir dir;
+  app_.HelpFile = dir.filePath("Quorvandel_deu.hlp").toStdString();
+  EXPECT_FALSE(app_.OpenHelp());
+  ASSERT_EQ(app_.Shown().size(), 1u);
+  EXPECT_NE(app_.Shown()[0].Text.find(app_.HelpFile), std::string::npos);
+  EXPECT_EQ(app_.Shown()[0].Flags, MB_OK | MB_ICONSTOP);
+  QFile file(dir.filePath("Quorvandel_deu.hlp"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  EXPECT_TRUE(app_.OpenHelp());
+  EXPECT_EQ(app_.Shown().back().Kind, TShownKind::Help);
+  app_.OpenUrl("https://example.org/");
+  EXPECT_EQ(app_.Shown().back().Kind, TShownKind::Url);
+  EXPECT_EQ(app_.Shown().back().Text, "https://example.org/");
+}
+
+TEST_F(ApplicationTest, ModalDialogsDoNotBlockInTestMode) {
+  QDialog dialog;
+  dialog.setObjectName("InfoForm");
+  EXPECT_EQ(app_.ShowModal(dialog), QDialog::Rejected);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(app_.Shown().back().Text, "InfoForm");
+  app_.ClearRecords();
+  EXPECT_TRUE(app_.Shown().empty());
+}
+
+}  // namespace
