@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <utility>
 
 #include "programlist/Errors.h"
 
@@ -36,7 +37,8 @@ std::string FolderOf(const std::string& path) {
 }
 
 // Creates a new, empty file with a fresh name in `folder` and returns its
-// descriptor (-1 with errno set on failure); *name receives its path.
+// descriptor (-1 with errno set on failure); on success *name receives its
+// path.
 int CreateTemporaryBeside(const std::string& folder, std::string* name) {
   static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
   std::random_device seed;
@@ -47,10 +49,12 @@ int CreateTemporaryBeside(const std::string& folder, std::string* name) {
     candidate += ".tmp";
     // 0666 so that the umask decides, as for any newly saved file.
     const int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) {
-      *name = candidate;
+    if (fd >= 0) {
+      *name = std::move(candidate);
       return fd;
     }
+    // Nothing may run between the failed open and the caller's look at errno.
+    if (errno != EEXIST) return -1;
   }
   return -1;
 }
