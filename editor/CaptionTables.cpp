@@ -24,8 +24,8 @@ struct TCaption {
 };
 
 // clang-format off
-// Table 1: the main window's menu items (captions; the title and the version
-// label follow in SetFrameTexts).
+// The main window's menu items (captions; the title and the version label
+// follow in SetFrameTexts).
 const TCaption kFrameCaptions[] = {
     {"File1", {"&Datei", "File"}},
     {"New1", {"&Neu", "New"}},
@@ -75,7 +75,7 @@ const TCaption kFrameCaptions[] = {
     {"About1", {"Info", "Info"}},
 };
 
-// Table 2, first part: the list window's tool-button hints.
+// The list window's tool-button hints.
 const TCaption kEditorHints[] = {
     {"SpeedBtOpen", {"\xD6" "ffnen", "Open"}},
     {"SpeedBtSave", {"Speichern", "Save"}},
@@ -92,7 +92,7 @@ const TCaption kEditorHints[] = {
     {"SpBtStatistik", {"Info \xFC" "ber die Liste(deu)", "Info \xFC" "ber die Liste(eng)"}},
 };
 
-// Table 2, second part: the context menu's captions.
+// The list window's context-menu captions.
 const TCaption kEditorMenu[] = {
     {"Cut2", {"Ausschneiden", "Cut"}},
     {"Copy2", {"Kopieren", "Copy"}},
@@ -100,7 +100,7 @@ const TCaption kEditorMenu[] = {
     {"Delete2", {"L\xF6schen", "Delete"}},
 };
 
-// Table 3: the header row of columns 1 to 14 (column 0 keeps its empty header).
+// The grids' header row, columns 1 to 14 (column 0 keeps its empty header).
 const char* const kGridHeaders[2][15] = {
     {"", "Programmname", "Satellit", "Frequenz", "Polarit\xE4t", "Symbolrate", "FEC", "Service-ID",
      "PCR-PID", "A-PID", "V-PID", "FAV", "QIV", "Bouquetnr.", "Bouquetname"},
@@ -110,7 +110,7 @@ const char* const kGridHeaders[2][15] = {
 
 // clang-format on
 
-// Table 6: the about box.
+// The about box.
 const char* const kInfoVersion = "Quorvandel 1.2";
 const char* const kInfoContact[2] = {"Kontakt", "Contact"};
 

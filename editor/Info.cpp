@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -165,4 +166,13 @@ bool TInfoForm::eventFilter(QObject* watched, QEvent* event) {
 void TInfoForm::mouseMoveEvent(QMouseEvent* event) {
   FormMouseMove(this);
   event->accept();
+}
+
+void TInfoForm::keyPressEvent(QKeyEvent* event) {
+  // A dialog would take Escape as its cancel button; this box has none.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }

@@ -7,7 +7,8 @@
 // over the panel's own border; the pictures and the other labels swallow the
 // mouse moves over them, so the colour stays there. Clicking the link opens
 // the home page (a build setting) with the desktop's browser and leaves the
-// box open.
+// box open. Only OK (or Enter, OK being the default button) closes the box:
+// it has no cancel button, so Escape does nothing.
 #pragma once
 
 #include <QDialog>
@@ -43,6 +44,7 @@ class TInfoForm : public QDialog {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void CreatePanel();

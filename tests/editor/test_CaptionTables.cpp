@@ -33,26 +33,96 @@ struct FrameCase {
 };
 
 // clang-format off
-// The texts worth a look: access keys, umlauts, trailing blanks, the typo.
+// Every menu item: access keys, umlauts, trailing blanks and the typo included.
 const FrameCase kFrameCases[] = {
     {"File1", "&Datei", "File"},
     {"New1", "&Neu", "New"},
     {"Open1", "\xD6&" "ffnen", "Open"},
     {"Close1", "Sch&lie\xDF" "en", "Close"},
+    {"Save1", "&Speichern", "Save"},
     {"Saveas1", "Speichern unter...", "Save as..."},
+    {"Exit1", "&Beenden", "Exit"},
+    {"Edit1", "Bearbeiten", "Edit"},
+    {"Cut1", "A&usschneiden", "Cut"},
+    {"Copy1", "Kopieren", "Copy"},
     {"Paste1", "&Einf\xFCgen", "Paste"},
     {"Delete1", "L\xF6schen", "Delete"},
+    {"FAV1", "FAV", "FAV"},
+    {"FAV1_An", "An", "On"},
+    {"FAV1_Aus", "Aus", "Off"},
     {"EPG1", "QIV", "QIV"},
+    {"EPG1_An", "An", "On"},
+    {"EPG1_Aus", "Aus", "Off"},
+    {"Namesuchen", "Name suchen", "Search for name"},
+    {"Frequenzsuchen", "Frequenz suchen", "Search for frequency"},
     {"Weitersuchen", "Weiter suchen...", "Next search..."},
     {"Sortierennach1", "Sortieren nach... ", "Sort channels according to... "},
+    {"List", "Ansicht", "List"},
+    {"TV", "TV", "TV"},
+    {"Radio", "Radio", "Radio"},
     {"Longlist", "erweiterte Spaltenansicht", "show all columns"},
+    {"Shortlist", "normale Spaltenansicht", "show standard columns"},
+    {"RS232", "STB<=>RS232", "STB<=>RS232"},
     {"RS_232", "STB<=>RS232", "STB<=>RS232"},
+    {"Einstellungen1", "Einstellungen", "Settings"},
+    {"Einstellungenspeichern1", "Einstellungen speichern", "Save editor settings"},
     {"Einstellungenautomatischspeichern1", "Einstellungen automatisch speichern",
      "Save editor settings automatically"},
+    {"Sprache2", "Sprache", "Language"},
+    {"Deutsch2", "Deutsch", "German"},
+    {"Englisch2", "Englisch", "English"},
+    {"Sprache1", "Sprache", "Language"},
+    {"Deutsch1", "Deutsch", "German"},
+    {"Englisch1", "Englisch", "English"},
     {"Window1", "Fenster", "Window"},
+    {"Tile1", "Nebeneinander", "Tile"},
     {"Cascade1", "Untereinender", "Cascade"},
+    {"Help1", "Hilfe", "Help"},
+    {"Contents1", "Inhalt", "Contents"},
     {"SearchforHelpOn1", "Suchen...", "Search for Help..."},
     {"About1", "Info", "Info"},
+};
+
+// Every tool-button hint (property Hint) and context-menu caption of a list window.
+const FrameCase kEditorHints[] = {
+    {"SpeedBtOpen", "\xD6" "ffnen", "Open"},
+    {"SpeedBtSave", "Speichern", "Save"},
+    {"SpeedBtPrint", "Drucken", "Printing"},
+    {"SpeedBtCopy", "Kopieren", "Copy"},
+    {"SpeedBtPaste", "Einf\xFCgen", "Paste"},
+    {"SpeedBtCut", "Ausschneiden", "Cut"},
+    {"SpeedBtDelete", "L\xF6schen", "Delete"},
+    {"SpeedBtTV", "TV-Liste", "TV-list"},
+    {"SpeedBtR", "Radio-Liste", "Radio-list"},
+    {"SpeedBtNSuche", "Nach Name suchen", "Search for name"},
+    {"SpeedBtFSuche", "Nach Frequenz suchen", "Search for frequency"},
+    {"SpeedBtSTB", "STB<=>RS232", "STB<=>RS232"},
+    {"SpBtStatistik", "Info \xFC" "ber die Liste(deu)", "Info \xFC" "ber die Liste(eng)"},
+};
+const FrameCase kEditorMenu[] = {
+    {"Cut2", "Ausschneiden", "Cut"},
+    {"Copy2", "Kopieren", "Copy"},
+    {"Paste2", "Einf\xFCgen", "Paste"},
+    {"Delete2", "L\xF6schen", "Delete"},
+};
+
+// The header row, columns 1 to 14.
+const FrameCase kHeaders[] = {
+    {"", "", ""},
+    {"1", "Programmname", "Channel name"},
+    {"2", "Satellit", "Satellite"},
+    {"3", "Frequenz", "Frequency"},
+    {"4", "Polarit\xE4t", "Polarity"},
+    {"5", "Symbolrate", "Symbolrate"},
+    {"6", "FEC", "FEC"},
+    {"7", "Service-ID", "Service-ID"},
+    {"8", "PCR-PID", "PCR-PID"},
+    {"9", "A-PID", "A-PID"},
+    {"10", "V-PID", "V-PID"},
+    {"11", "FAV", "FAV"},
+    {"12", "QIV", "EPG"},
+    {"13", "Bouquetnr.", "Bouquetno."},
+    {"14", "Bouquetname", "Bouquetname"},
 };
 
 // clang-format on
@@ -105,6 +175,22 @@ TEST_F(CaptionTables, EnglishFrameTextsReachEveryMenuItem) {
   }
 }
 
+// Every hint and context-menu caption of every list window in one language.
+void ExpectEditorTexts(bool german) {
+  for (TEditForm* w : FrameForm->ListWindows()) {
+    for (const FrameCase& c : kEditorHints) {
+      const auto* button = w->findChild<TSpeedButton*>(c.item);
+      ASSERT_NE(button, nullptr) << c.item;
+      EXPECT_EQ(TextOf(button->toolTip()), german ? c.german : c.english) << c.item;
+    }
+    for (const FrameCase& c : kEditorMenu) {
+      const auto* item = w->findChild<QAction*>(c.item);
+      ASSERT_NE(item, nullptr) << c.item;
+      EXPECT_EQ(TextOf(item->text()), german ? c.german : c.english) << c.item;
+    }
+  }
+}
+
 TEST_F(CaptionTables, EditorTextsReachEveryListWindowAndTheFrame) {
   NewList();
   NewList();
@@ -112,6 +198,7 @@ TEST_F(CaptionTables, EditorTextsReachEveryListWindowAndTheFrame) {
   SetEditorTextsGerman();
   ExpectLanguageTicks(true);
   EXPECT_EQ(Item("Edit1"), "Bearbeiten");
+  ExpectEditorTexts(true);
   for (TEditForm* w : FrameForm->ListWindows()) {
     EXPECT_EQ(TextOf(w->SpeedBtCopy->toolTip()), "Kopieren");
     EXPECT_EQ(TextOf(w->SpeedBtOpen->toolTip()),
@@ -128,6 +215,7 @@ TEST_F(CaptionTables, EditorTextsReachEveryListWindowAndTheFrame) {
   }
   SetEditorTextsEnglish();
   ExpectLanguageTicks(false);
+  ExpectEditorTexts(false);
   for (TEditForm* w : FrameForm->ListWindows()) {
     EXPECT_EQ(TextOf(w->SpeedBtPrint->toolTip()), "Printing");
     EXPECT_EQ(TextOf(w->SpeedBtR->toolTip()), "Radio-list");
@@ -159,6 +247,13 @@ void ExpectGridHeaders(const TStringGrid& grid, const char* qivHeader, const cha
   EXPECT_EQ(sum, 1000);
 }
 
+void ExpectHeaderRow(const TStringGrid& grid, bool german) {
+  for (int col = 0; col < 15; ++col) {
+    const FrameCase& c = kHeaders[col];
+    EXPECT_EQ(grid.Cells(col, 0), german ? c.german : c.english) << col;
+  }
+}
+
 TEST_F(CaptionTables, GridHeadersGiveBothGridsOfEveryWindowHeadersNumbersAndTheCompleteView) {
   NewList();
   NewList();
@@ -173,6 +268,8 @@ TEST_F(CaptionTables, GridHeadersGiveBothGridsOfEveryWindowHeadersNumbersAndTheC
   for (TEditForm* w : FrameForm->ListWindows()) {
     ExpectGridHeaders(*w->Programmliste, "EPG", "Channel name");
     ExpectGridHeaders(*w->R_Programmliste, "EPG", "Channel name");
+    ExpectHeaderRow(*w->Programmliste, false);
+    ExpectHeaderRow(*w->R_Programmliste, false);
     EXPECT_EQ(w->Programmliste->Cells(4, 0), "Polarity");
     EXPECT_EQ(w->Programmliste->Cells(13, 0), "Bouquetno.");
   }
@@ -182,6 +279,10 @@ TEST_F(CaptionTables, GridHeadersGiveBothGridsOfEveryWindowHeadersNumbersAndTheC
 
   SetGridHeadersGerman();
   ExpectGridHeaders(*older->R_Programmliste, "QIV", "Programmname");
+  for (TEditForm* w : FrameForm->ListWindows()) {
+    ExpectHeaderRow(*w->Programmliste, true);
+    ExpectHeaderRow(*w->R_Programmliste, true);
+  }
   EXPECT_EQ(older->Programmliste->Cells(4, 0), "Polarit\xE4t");
   EXPECT_EQ(older->Programmliste->Cells(13, 0), "Bouquetnr.");
   EXPECT_EQ(older->Programmliste->Cells(14, 0), "Bouquetname");

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -82,6 +83,20 @@ TEST_F(AboutBox, LinkClickOpensTheHomePageAndOkClosesTheModalBox) {
   ASSERT_EQ(app_.Shown().size(), 1u);
   EXPECT_EQ(app_.Shown()[0].Kind, TShownKind::Url);
   EXPECT_EQ(app_.Shown()[0].Text, TInfoForm::HomePage().toStdString());
+}
+
+TEST_F(AboutBox, EscapeLeavesTheBoxOpenAndEnterClosesItAsOk) {
+  bool openAfterEscape = false;
+  QTimer::singleShot(0, [&] {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(InfoForm, &escape);
+    openAfterEscape = InfoForm->isVisible();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(InfoForm, &enter);
+    if (InfoForm->isVisible()) InfoForm->done(-1);  // never leave the test hanging
+  });
+  EXPECT_EQ(InfoForm->exec(), QDialog::Accepted);
+  EXPECT_TRUE(openAfterEscape);
 }
 
 }  // namespace
