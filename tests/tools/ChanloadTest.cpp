@@ -163,16 +163,18 @@ TEST_F(Chanload, ARecordRefusedAFewTimesIsSentAgainUntilAdded)
     EXPECT_EQ(result.out, kConnected + "38400\n" + Progress(1, 1, 0) + Totals(1, 1, 0, 0));
 }
 
-// An answer that comes after the 500 ms counts for the line sent next.
+// An answer that comes after the 500 ms, once the next line has begun,
+// counts for that next line. Waiting for that line instead of sleeping keeps
+// the answer out of both windows' edges on a busy machine.
 TEST_F(Chanload, ALateAnswerCountsForTheNextLine)
 {
     auto tool = StartWith("one\ntwo\nthree\n");
     Connect();
-    Lines lines = Answer(1, "");
-    std::this_thread::sleep_for(700ms);
+    Answer(1, "");
+    ASSERT_TRUE(receiver.WaitFor("two", 5000));
     receiver.SendLine("added!");
-    Lines rest = Answer(2, "");
-    receiver.SendLine("added!");
+    Answer(1, "");  // the rest of the second line
+    Answer(1, "added!");
     ExpectStopMarker();
     ToolResult result = tool->Wait();
     EXPECT_EQ(result.exitCode, 0);

@@ -62,7 +62,7 @@ TEST_F(RateSwitch, SwitchesReceiverAndPortWhateverTheAnswer)
         BaudRate = 38400;
         ASSERT_EQ(OpenComPort(115200), 0);
         BaudRate = 57600;
-        auto result = std::async(std::launch::async, [] { return SetReceiverBaudrate(500, 300); });
+        auto result = std::async(std::launch::async, [] { return SetReceiverBaudrate(500, 1000); });
         EXPECT_TRUE(receiver.WaitFor("baudrate57600\n", 3000));
         if (test.answer != nullptr)
             receiver.SendLine(test.answer);
