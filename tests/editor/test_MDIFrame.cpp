@@ -105,6 +105,8 @@ TEST_F(MainWindowTest, DesignedShortcutsAndStates) {
   for (const char* name : {"Radio", "Shortlist", "Einstellungenspeichern1", "Englisch2"}) {
     EXPECT_FALSE(Ticked(name)) << name;
   }
+  // Separators are never dropped: the window menu shows N3 before it has entries.
+  EXPECT_FALSE(FrameForm->Window1->actionGeometry(FrameForm->N3).isEmpty());
 }
 
 TEST_F(MainWindowTest, WindowEntriesWithTheSameCaptionEachRaiseTheirOwnWindow) {
