@@ -3,12 +3,14 @@
 #include "platform/Application.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
+#include "platform/Win1252.h"
 #include "tests/editor/support/EditorFixture.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 
 namespace {
 
@@ -267,6 +269,43 @@ TEST_F(UnknownLanguageTest, KeepsTheDesignedTextsAndOpensListsWithoutCaptions) {
   ASSERT_EQ(Boxes().size(), 1u);  // still asked, with an empty text and caption
   EXPECT_EQ(Boxes()[0].Text, "");
   EXPECT_EQ(Boxes()[0].Flags, MB_YESNOCANCEL | MB_ICONQUESTION);
+}
+
+// Every item of the main menu as "name caption", submenu items indented by
+// a dot, in menu order (separators by name alone).
+void ListMenu(const QList<QAction*>& items, const QString& indent, QStringList& lines) {
+  for (QAction* item : items) {
+    const QString name = item->menu() ? item->menu()->objectName() : item->objectName();
+    lines.append(indent + name + (item->isSeparator() ? "" : " " + item->text()));
+    if (item->menu()) ListMenu(item->menu()->actions(), indent + ".", lines);
+  }
+}
+
+TEST_F(UnknownLanguageTest, TheMenuKeepsItsDesignedNamesCaptionsAndOrder) {
+  WriteFile("Quorvandel.ini", "[Sprache]\r\nSprache=3\r\n");
+  Start();
+  QStringList lines;
+  ListMenu(FrameForm->MainMenu1->actions(), "", lines);
+  const char* const designed[] = {
+      "File1 &Datei", ".New1 &Neu..", ".Open1 &\xD6""ffnen", ".Close1 Sch&lie\xDF""en",
+      ".Save1 &Speichern", ".Saveas1 Speichern &unter...", ".N2", ".Dateiname1 ...",
+      ".Dateiname2 ...", ".Dateiname3 ...", ".Dateiname4 ...", ".N1", ".Exit1 &Beenden",
+      "Edit1 &Bearbeiten", ".Cut1 A&usschneiden", ".Copy1 &Kopieren", ".Paste1 &Einf\xFCgen",
+      ".Delete1 &L\xF6schen", ".N9", ".FAV1 FAV1", "..FAV1_An An", "..FAV1_Aus Aus", ".N8",
+      ".EPG1 EPG1", "..EPG1_An An", "..EPG1_Aus Aus", ".N7", ".Namesuchen Name s&uchen",
+      ".Frequenzsuchen Frequenz s&uchen", ".Weitersuchen Weiter &suchen", ".N4",
+      ".Sortierennach1 Sortieren &nach...", "List &Ansicht", ".TV &TV", ".Radio R&adio",
+      ".Longlist L&ang", ".Shortlist &Kurz", "RS232 STB<=>RS232", ".RS_232 STB<=>RS232",
+      "Einstellungen1 Einstellungen", ".Einstellungenspeichern1 Einstellungen speichern",
+      ".Einstellungenautomatischspeichern1 Einstellungen automatisch speichern",
+      ".Sprache2 Sprache", "..Deutsch2 Deutsch", "..Englisch2 Englisch", "Sprache1 &Sprache",
+      ".Deutsch1 Deutsch", ".Englisch1 Englisch", "Window1 Window", ".Tile1 Tile",
+      ".Cascade1 Cascade", ".N3", "Help1 &Hilfe", ".Contents1 &Inhalt",
+      ".SearchforHelpOn1 &Suchen...", ".About1 In&fo...",
+  };
+  QStringList expected;
+  for (const char* line : designed) expected.append(AnsiToQString(line));
+  EXPECT_EQ(lines, expected);
 }
 
 }  // namespace
