@@ -1,6 +1,7 @@
 #include "editor/MDIEdit.h"
 #include "editor/MDIFrame.h"
 #include "platform/Application.h"
+#include "platform/ProgramFolder.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "platform/Win1252.h"
@@ -8,6 +9,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -208,7 +211,7 @@ TEST_F(MainWindowTest, HelpOpensTheLanguagesFileOrSaysItIsMissing) {
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_NE(Boxes()[0].Text.find("Quorvandel_deu.hlp"), std::string::npos);
   EXPECT_EQ(Boxes()[0].Flags, MB_OK | MB_ICONSTOP);
-  EXPECT_EQ(app_.HelpFile, PathOf("Quorvandel_deu.hlp").toStdString());
+  EXPECT_EQ(app_.HelpFile, PathOf("Quorvandel_deu.hlp"));
 
   WriteFile("Quorvandel_eng.hlp", "help");
   FrameForm->Language = 2;
@@ -218,7 +221,19 @@ TEST_F(MainWindowTest, HelpOpensTheLanguagesFileOrSaysItIsMissing) {
 
   FrameForm->Language = 3;  // only a hand-edited settings file brings this
   Trigger("Contents1");
-  EXPECT_EQ(app_.HelpFile, PathOf("Quorvandel_eng.hlp").toStdString());
+  EXPECT_EQ(app_.HelpFile, PathOf("Quorvandel_eng.hlp"));
+
+  // A program folder whose name the code page cannot spell still finds its help.
+  const QString folder = PathOf(QString::fromUtf8("\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB3")) + "/";
+  ASSERT_TRUE(QDir().mkpath(folder));
+  ASSERT_TRUE(QFile::copy(PathOf("Quorvandel_eng.hlp"), folder + "Quorvandel_eng.hlp"));
+  SetProgramFolder(folder);
+  FrameForm->Language = 2;
+  app_.ClearRecords();
+  Trigger("Contents1");
+  ASSERT_EQ(app_.Shown().size(), 1u);
+  EXPECT_EQ(app_.Shown()[0].Kind, TShownKind::Help);
+  EXPECT_EQ(app_.HelpFile, folder + "Quorvandel_eng.hlp");
 }
 
 TEST_F(MainWindowTest, AboutShowsTheBoxModallyInTheLanguage) {

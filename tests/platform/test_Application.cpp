@@ -80,10 +80,10 @@ TEST_F(ApplicationTest, FileDialogsTakeQueuedPathsAndAddTheDefaultExtension) {
 
 TEST_F(ApplicationTest, HelpOpensAnExistingFileAndSaysWhichIsMissing) {
   QTemporaryDir dir;
-  app_.HelpFile = dir.filePath("Quorvandel_deu.hlp").toStdString();
+  app_.HelpFile = dir.filePath("Quorvandel_deu.hlp");
   EXPECT_FALSE(app_.OpenHelp());
   ASSERT_EQ(app_.Shown().size(), 1u);
-  EXPECT_NE(app_.Shown()[0].Text.find(app_.HelpFile), std::string::npos);
+  EXPECT_NE(app_.Shown()[0].Text.find(app_.HelpFile.toStdString()), std::string::npos);
   EXPECT_EQ(app_.Shown()[0].Flags, MB_OK | MB_ICONSTOP);
   QFile file(dir.filePath("Quorvandel_deu.hlp"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
