@@ -39,6 +39,8 @@ QMessageBox::Icon IconOf(int flags) {
 int AskUser(const TShownRecord& record) {
   QMessageBox box(IconOf(record.Flags), BoxCaption(record.Caption), AnsiToQString(record.Text),
                   QMessageBox::NoButton, QApplication::activeWindow());
+  // The text is shown as it stands: a file name such as "<b>.txt" is no markup.
+  box.setTextFormat(Qt::PlainText);
   switch (record.Flags & 0x0F) {
     case MB_OKCANCEL:
       box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
