@@ -282,6 +282,12 @@ void TEditForm::closeEvent(QCloseEvent* event) {
 }
 
 void TEditForm::contextMenuEvent(QContextMenuEvent* event) {
+  // The title bar keeps its system menu; the window's own menu serves the
+  // window's body and its grids.
+  if (!widget()->geometry().contains(event->pos())) {
+    QMdiSubWindow::contextMenuEvent(event);
+    return;
+  }
   PopupMenu1->popup(event->globalPos());
 }
 

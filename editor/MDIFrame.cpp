@@ -327,9 +327,9 @@ void TFrameForm::SwitchLanguage(int language) {
 
 void TFrameForm::SetHelpFileForLanguage() {
   if (Language == 2) {
-    Application->HelpFile = QStringToAnsi(ProgramFolder() + "Quorvandel_eng.hlp");
+    Application->HelpFile = ProgramFolder() + "Quorvandel_eng.hlp";
   } else if (Language == 1) {
-    Application->HelpFile = QStringToAnsi(ProgramFolder() + "Quorvandel_deu.hlp");
+    Application->HelpFile = ProgramFolder() + "Quorvandel_deu.hlp";
   }
 }
 

@@ -11,11 +11,13 @@
 
 namespace {
 
-// A menu named name under a menu bar or a menu.
+// A menu named name under a menu bar or a menu. Its separators stay where
+// they stand, even at the end (the window menu's N3 before its first entry).
 template <typename Parent>
 QMenu* AddMenu(Parent* parent, const char* name, const char* caption) {
   auto* menu = new QMenu(AnsiToQString(caption), parent);
   menu->setObjectName(name);
+  menu->setSeparatorsCollapsible(false);
   parent->addMenu(menu);
   return menu;
 }

@@ -39,6 +39,8 @@ QMessageBox::Icon IconOf(int flags) {
 int AskUser(const TShownRecord& record) {
   QMessageBox box(IconOf(record.Flags), BoxCaption(record.Caption), AnsiToQString(record.Text),
                   QMessageBox::NoButton, QApplication::activeWindow());
+  // The text is shown as it stands: a file name such as "<b>.txt" is no markup.
+  box.setTextFormat(Qt::PlainText);
   switch (record.Flags & 0x0F) {
     case MB_OKCANCEL:
       box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
@@ -154,15 +156,16 @@ std::optional<QString> TApplication::SaveFileDialog(const QString& filter,
 }
 
 bool TApplication::OpenHelp() {
-  QString path = AnsiToQString(HelpFile);
-  if (!QFileInfo(path).isFile()) {
+  if (!QFileInfo(HelpFile).isFile()) {
     // The help viewer would have said so itself; without one we say it.
-    MessageBox("Die Hilfedatei wurde nicht gefunden / The help file was not found:\n" + HelpFile,
+    MessageBox("Die Hilfedatei wurde nicht gefunden / The help file was not found:\n" +
+                   QStringToAnsi(HelpFile),
                Title, MB_OK | MB_ICONSTOP);
     return false;
   }
-  shown_.push_back({TShownKind::Help, HelpFile, "", 0, true});
-  if (!TestMode) QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+  shown_.push_back({TShownKind::Help, HelpFile.toStdString(), "", 0, true});
+  if (!TestMode)
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(HelpFile).absoluteFilePath()));
   return true;
 }
 

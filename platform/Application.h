@@ -61,8 +61,9 @@ class TApplication {
   // an empty caption; "Quorvandel" once start-up has set it.
   std::string Title;
   // Help file: a bare name at start, replaced by the full path of the
-  // language's help file before help is opened.
-  std::string HelpFile;
+  // language's help file before help is opened. A path, so held as the file
+  // system names it (the code page cannot spell every folder name).
+  QString HelpFile;
 
   // Shows a modal message box with the given text, caption and Windows style
   // flags (0x10 stop+OK, 0x40 information+OK, 0x23 question+Yes/No/Cancel,

@@ -8,14 +8,18 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 
 namespace {
 
@@ -225,6 +229,33 @@ TEST_F(ListWindowTest, ActivationTicksTheViewOfTheWindow) {
   EXPECT_TRUE(Ticked("Shortlist"));
   EXPECT_FALSE(Ticked("Longlist"));
   EXPECT_TRUE(FrameForm->WindowItems->actions().at(0)->isChecked());
+}
+
+TEST_F(ListWindowTest, ARightClickOpensTheWindowsMenuInTheBodyAndTheSystemMenuOnTheTitle) {
+  TEditForm* window = NewList();
+  window->showNormal();
+  ProcessEvents();
+  const QRect body = window->widget()->geometry();
+  ASSERT_GT(body.top(), 0);  // a window shown normally has its title bar
+
+  const QPoint inBody = body.center();
+  QContextMenuEvent bodyClick(QContextMenuEvent::Mouse, inBody, window->mapToGlobal(inBody));
+  QCoreApplication::sendEvent(window, &bodyClick);
+  EXPECT_TRUE(window->PopupMenu1->isVisible());
+  window->PopupMenu1->hide();
+
+  // The system menu runs its own loop: note which menu opened and close it.
+  QWidget* opened = nullptr;
+  QTimer::singleShot(0, [&opened] {
+    opened = QApplication::activePopupWidget();
+    if (opened != nullptr) opened->close();
+  });
+  const QPoint onTitle(body.width() / 3, body.top() / 2);
+  QContextMenuEvent titleClick(QContextMenuEvent::Mouse, onTitle, window->mapToGlobal(onTitle));
+  QCoreApplication::sendEvent(window, &titleClick);
+  ProcessEvents();
+  EXPECT_EQ(opened, window->systemMenu());
+  EXPECT_FALSE(window->PopupMenu1->isVisible());
 }
 
 // --- close question --------------------------------------------------------

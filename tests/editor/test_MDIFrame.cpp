@@ -1,14 +1,19 @@
 #include "editor/MDIEdit.h"
 #include "editor/MDIFrame.h"
 #include "platform/Application.h"
+#include "platform/ProgramFolder.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
+#include "platform/Win1252.h"
 #include "tests/editor/support/EditorFixture.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 
 namespace {
 
@@ -105,6 +110,8 @@ TEST_F(MainWindowTest, DesignedShortcutsAndStates) {
   for (const char* name : {"Radio", "Shortlist", "Einstellungenspeichern1", "Englisch2"}) {
     EXPECT_FALSE(Ticked(name)) << name;
   }
+  // Separators are never dropped: the window menu shows N3 before it has entries.
+  EXPECT_FALSE(FrameForm->Window1->actionGeometry(FrameForm->N3).isEmpty());
 }
 
 TEST_F(MainWindowTest, WindowEntriesWithTheSameCaptionEachRaiseTheirOwnWindow) {
@@ -204,7 +211,7 @@ TEST_F(MainWindowTest, HelpOpensTheLanguagesFileOrSaysItIsMissing) {
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_NE(Boxes()[0].Text.find("Quorvandel_deu.hlp"), std::string::npos);
   EXPECT_EQ(Boxes()[0].Flags, MB_OK | MB_ICONSTOP);
-  EXPECT_EQ(app_.HelpFile, PathOf("Quorvandel_deu.hlp").toStdString());
+  EXPECT_EQ(app_.HelpFile, PathOf("Quorvandel_deu.hlp"));
 
   WriteFile("Quorvandel_eng.hlp", "help");
   FrameForm->Language = 2;
@@ -214,7 +221,19 @@ TEST_F(MainWindowTest, HelpOpensTheLanguagesFileOrSaysItIsMissing) {
 
   FrameForm->Language = 3;  // only a hand-edited settings file brings this
   Trigger("Contents1");
-  EXPECT_EQ(app_.HelpFile, PathOf("Quorvandel_eng.hlp").toStdString());
+  EXPECT_EQ(app_.HelpFile, PathOf("Quorvandel_eng.hlp"));
+
+  // A program folder whose name the code page cannot spell still finds its help.
+  const QString folder = PathOf(QString::fromUtf8("\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB3")) + "/";
+  ASSERT_TRUE(QDir().mkpath(folder));
+  ASSERT_TRUE(QFile::copy(PathOf("Quorvandel_eng.hlp"), folder + "Quorvandel_eng.hlp"));
+  SetProgramFolder(folder);
+  FrameForm->Language = 2;
+  app_.ClearRecords();
+  Trigger("Contents1");
+  ASSERT_EQ(app_.Shown().size(), 1u);
+  EXPECT_EQ(app_.Shown()[0].Kind, TShownKind::Help);
+  EXPECT_EQ(app_.HelpFile, folder + "Quorvandel_eng.hlp");
 }
 
 TEST_F(MainWindowTest, AboutShowsTheBoxModallyInTheLanguage) {
@@ -265,6 +284,43 @@ TEST_F(UnknownLanguageTest, KeepsTheDesignedTextsAndOpensListsWithoutCaptions) {
   ASSERT_EQ(Boxes().size(), 1u);  // still asked, with an empty text and caption
   EXPECT_EQ(Boxes()[0].Text, "");
   EXPECT_EQ(Boxes()[0].Flags, MB_YESNOCANCEL | MB_ICONQUESTION);
+}
+
+// Every item of the main menu as "name caption", submenu items indented by
+// a dot, in menu order (separators by name alone).
+void ListMenu(const QList<QAction*>& items, const QString& indent, QStringList& lines) {
+  for (QAction* item : items) {
+    const QString name = item->menu() ? item->menu()->objectName() : item->objectName();
+    lines.append(indent + name + (item->isSeparator() ? "" : " " + item->text()));
+    if (item->menu()) ListMenu(item->menu()->actions(), indent + ".", lines);
+  }
+}
+
+TEST_F(UnknownLanguageTest, TheMenuKeepsItsDesignedNamesCaptionsAndOrder) {
+  WriteFile("Quorvandel.ini", "[Sprache]\r\nSprache=3\r\n");
+  Start();
+  QStringList lines;
+  ListMenu(FrameForm->MainMenu1->actions(), "", lines);
+  const char* const designed[] = {
+      "File1 &Datei", ".New1 &Neu..", ".Open1 &\xD6""ffnen", ".Close1 Sch&lie\xDF""en",
+      ".Save1 &Speichern", ".Saveas1 Speichern &unter...", ".N2", ".Dateiname1 ...",
+      ".Dateiname2 ...", ".Dateiname3 ...", ".Dateiname4 ...", ".N1", ".Exit1 &Beenden",
+      "Edit1 &Bearbeiten", ".Cut1 A&usschneiden", ".Copy1 &Kopieren", ".Paste1 &Einf\xFCgen",
+      ".Delete1 &L\xF6schen", ".N9", ".FAV1 FAV1", "..FAV1_An An", "..FAV1_Aus Aus", ".N8",
+      ".EPG1 EPG1", "..EPG1_An An", "..EPG1_Aus Aus", ".N7", ".Namesuchen Name s&uchen",
+      ".Frequenzsuchen Frequenz s&uchen", ".Weitersuchen Weiter &suchen", ".N4",
+      ".Sortierennach1 Sortieren &nach...", "List &Ansicht", ".TV &TV", ".Radio R&adio",
+      ".Longlist L&ang", ".Shortlist &Kurz", "RS232 STB<=>RS232", ".RS_232 STB<=>RS232",
+      "Einstellungen1 Einstellungen", ".Einstellungenspeichern1 Einstellungen speichern",
+      ".Einstellungenautomatischspeichern1 Einstellungen automatisch speichern",
+      ".Sprache2 Sprache", "..Deutsch2 Deutsch", "..Englisch2 Englisch", "Sprache1 &Sprache",
+      ".Deutsch1 Deutsch", ".Englisch1 Englisch", "Window1 Window", ".Tile1 Tile",
+      ".Cascade1 Cascade", ".N3", "Help1 &Hilfe", ".Contents1 &Inhalt",
+      ".SearchforHelpOn1 &Suchen...", ".About1 In&fo...",
+  };
+  QStringList expected;
+  for (const char* line : designed) expected.append(AnsiToQString(line));
+  EXPECT_EQ(lines, expected);
 }
 
 }  // namespace

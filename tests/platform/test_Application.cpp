@@ -2,9 +2,13 @@
 #include "platform/FileDialogs.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -80,10 +84,10 @@ TEST_F(ApplicationTest, FileDialogsTakeQueuedPathsAndAddTheDefaultExtension) {
 
 TEST_F(ApplicationTest, HelpOpensAnExistingFileAndSaysWhichIsMissing) {
   QTemporaryDir dir;
-  app_.HelpFile = dir.filePath("Quorvandel_deu.hlp").toStdString();
+  app_.HelpFile = dir.filePath("Quorvandel_deu.hlp");
   EXPECT_FALSE(app_.OpenHelp());
   ASSERT_EQ(app_.Shown().size(), 1u);
-  EXPECT_NE(app_.Shown()[0].Text.find(app_.HelpFile), std::string::npos);
+  EXPECT_NE(app_.Shown()[0].Text.find(app_.HelpFile.toStdString()), std::string::npos);
   EXPECT_EQ(app_.Shown()[0].Flags, MB_OK | MB_ICONSTOP);
   QFile file(dir.filePath("Quorvandel_deu.hlp"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -93,6 +97,58 @@ TEST_F(ApplicationTest, HelpOpensAnExistingFileAndSaysWhichIsMissing) {
   app_.OpenUrl("https://example.org/");
   EXPECT_EQ(app_.Shown().back().Kind, TShownKind::Url);
   EXPECT_EQ(app_.Shown().back().Text, "https://example.org/");
+}
+
+// Outside test mode a real box is built; the user's button decides the answer.
+TEST_F(ApplicationTest, RealBoxesShowThePlainTextAndMapTheUsersButton) {
+  app_.TestMode = false;
+  constexpr QMessageBox::StandardButton kCloseBox = QMessageBox::NoButton;  // Escape / close box
+  const struct Case {
+    int flags;
+    QMessageBox::StandardButton pressed;
+    int answer;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+  } cases[] = {
+      {0x10, QMessageBox::Ok, IDOK, QMessageBox::Critical, QMessageBox::Ok},
+      {0x40, kCloseBox, IDOK, QMessageBox::Information, QMessageBox::Ok},
+      {0x23, QMessageBox::Yes, IDYES, QMessageBox::Question,
+       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+      {0x23, QMessageBox::No, IDNO, QMessageBox::Question,
+       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+      {0x23, kCloseBox, IDCANCEL, QMessageBox::Question,
+       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+      {0x41, QMessageBox::Ok, IDOK, QMessageBox::Information, QMessageBox::Ok | QMessageBox::Cancel},
+      {0x41, QMessageBox::Cancel, IDCANCEL, QMessageBox::Information,
+       QMessageBox::Ok | QMessageBox::Cancel},
+  };
+  for (const Case& c : cases) {
+    QMessageBox* seen = nullptr;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QString title;
+    // Runs inside the box's own loop: note what it shows, then answer it.
+    QTimer::singleShot(0, [&] {
+      seen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (seen == nullptr) return;
+      format = seen->textFormat();
+      icon = seen->icon();
+      buttons = seen->standardButtons();
+      title = seen->windowTitle();
+      if (c.pressed == kCloseBox) {
+        seen->reject();
+      } else {
+        seen->button(c.pressed)->click();
+      }
+    });
+    EXPECT_EQ(app_.MessageBox("<b>astra</b>.txt", "Speichern", c.flags), c.answer) << c.flags;
+    ASSERT_NE(seen, nullptr) << c.flags;
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(icon, c.icon) << c.flags;
+    EXPECT_EQ(buttons, c.buttons) << c.flags;
+    EXPECT_EQ(title, "Speichern");
+  }
 }
 
 TEST_F(ApplicationTest, ModalDialogsDoNotBlockInTestMode) {
