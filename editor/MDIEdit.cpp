@@ -25,8 +25,8 @@
 int PressedColumn = 20;
 
 QString FileNamePart(const QString& path) {
-  const int cut = static_cast<int>(std::max(path.lastIndexOf('/'), path.lastIndexOf(':')));
-  return path.mid(cut + 1);
+  // A colon is an ordinary character in a Linux file name: only '/' separates.
+  return path.mid(path.lastIndexOf('/') + 1);
 }
 
 namespace {

@@ -129,5 +129,5 @@ void DrawCellText(QPainter& canvas, const std::string& text, const QRect& rect, 
 // the program's start).
 void ForgetLaidOutCellTexts();
 
-// The file name part of a path: what follows its last '/' (or ':').
+// The file name part of a path: what follows its last '/'.
 QString FileNamePart(const QString& path);

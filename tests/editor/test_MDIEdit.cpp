@@ -394,7 +394,8 @@ TEST_F(ListWindowTest, LoadListFileNamesTheWindowAfterTheFileAndReadsIt) {
   EXPECT_EQ(window->Tag, 0);
   EXPECT_TRUE(FrameForm->isMaximized());
   EXPECT_EQ(FileNamePart("C:/lists/tv.txt"), "tv.txt");
-  EXPECT_EQ(FileNamePart("C:tv.txt"), "tv.txt");
+  EXPECT_EQ(FileNamePart("/lists/a:b.txt"), "a:b.txt");
+  EXPECT_EQ(FileNamePart("tv.txt"), "tv.txt");
 }
 
 TEST(DrawCellTextTest, AlignsLeftRightOrCentreAndFillsTheRectangle) {
