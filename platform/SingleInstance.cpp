@@ -1,9 +1,12 @@
 #include "platform/SingleInstance.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -12,6 +15,17 @@ const QByteArray kRaiseRequest = QByteArrayLiteral("raise\n");
 // How long a second start waits for the running instance; it answers from its
 // event loop, so this only matters when that loop is stuck.
 const int kConnectTimeoutMs = 2000;
+
+// What lies at the path a local server of this name listens on.
+enum class MarkPath { Free, Socket, OtherFile };
+
+MarkPath LookAtMarkPath(const QString& name) {
+  const QString path =
+      name.contains(QLatin1Char('/')) ? name : QDir::tempPath() + QLatin1Char('/') + name;
+  struct stat info {};
+  if (lstat(QFile::encodeName(path).constData(), &info) != 0) return MarkPath::Free;
+  return S_ISSOCK(info.st_mode) ? MarkPath::Socket : MarkPath::OtherFile;
+}
 
 }  // namespace
 
@@ -45,9 +59,13 @@ bool TSingleInstance::Listen(std::function<void()> onRaise) {
   server_ = new QLocalServer(this);
   server_->setSocketOptions(QLocalServer::UserAccessOption);
   connect(server_, &QLocalServer::newConnection, this, &TSingleInstance::ServeConnection);
+  // Listening moves the new socket over whatever lies at the path: only a
+  // socket may be replaced, never some other file of that name.
+  if (LookAtMarkPath(name_) == MarkPath::OtherFile) return false;
   if (server_->listen(name_)) return true;
   // Nobody answered on the name before (AskRunningInstanceToRaise), so a socket
   // still lying there was left by an instance that did not end cleanly.
+  if (LookAtMarkPath(name_) != MarkPath::Socket) return false;
   QLocalServer::removeServer(name_);
   return server_->listen(name_);
 }

@@ -2,6 +2,7 @@
 #include "tests/support/EventWait.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <sys/socket.h>
@@ -64,6 +65,18 @@ TEST_F(SingleInstanceTest, ASocketLeftByAKilledInstanceIsTakenOver) {
   TSingleInstance next(Name());
   Listen(next);
   ExpectLaterStartRaises();
+}
+
+TEST_F(SingleInstanceTest, AnOrdinaryFileOfTheSameNameIsNeverRemoved) {
+  QFile file(Name());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("not a socket");
+  file.close();
+
+  TSingleInstance next(Name());
+  EXPECT_FALSE(next.Listen([] {}));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), "not a socket");
 }
 
 TEST(SingleInstanceName, LiesInTheUsersRuntimeFolderOrCarriesTheUserId) {
