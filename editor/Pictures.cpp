@@ -94,9 +94,11 @@ void DrawEarthAndOrbit(QPainter& p, QSize size) {
   p.drawEllipse(centre, radius, radius);
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(60, 90, 160, 150), 1.2, Qt::DashLine));
-  const qreal orbit = h * 1.2;
+  // The orbit passes below the band where the start screen shows its version
+  // line, so the satellite never sits on the text.
+  const qreal orbit = h * 0.98;
   p.drawEllipse(centre, orbit, orbit);
-  DrawSatellite(p, QPointF(w * 0.8, centre.y() - orbit * 0.9), h / 110.0);
+  DrawSatellite(p, QPointF(w * 0.8, centre.y() - orbit * 0.94), h / 110.0);
 }
 
 void DrawGermanFlag(QPainter& p) {
