@@ -32,8 +32,20 @@ TStringGrid::TStringGrid(int colCount, int rowCount, const QString& name, QWidge
       model_(new TStringGridModel(cells_, this)),
       colWidths_(static_cast<size_t>(colCount), kDefaultColWidth) {
   setObjectName(name);
-  setHorizontalHeader(new TFixedHeader(Qt::Horizontal, *this));
-  setVerticalHeader(new TFixedHeader(Qt::Vertical, *this));
+  // The headers get their sizes while they still have no sections: set after
+  // the model, a new default size is announced once for each of the 2000 rows.
+  const int rowHeight = fontMetrics().height() + 6;
+  auto* columns = new TFixedHeader(Qt::Horizontal, *this);
+  auto* rows = new TFixedHeader(Qt::Vertical, *this);
+  rows->setSectionResizeMode(QHeaderView::Fixed);
+  rows->setDefaultSectionSize(rowHeight);
+  columns->setSectionResizeMode(QHeaderView::Fixed);
+  columns->setFixedHeight(rowHeight);
+  // Every column starts at the default width; set once for all of them.
+  columns->setDefaultSectionSize(kDefaultColWidth);
+  rows->setFixedWidth(kDefaultColWidth);
+  setHorizontalHeader(columns);
+  setVerticalHeader(rows);
   setModel(model_);
   setItemDelegate(new TGridCellDelegate(*this));
   setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -44,15 +56,6 @@ TStringGrid::TStringGrid(int colCount, int rowCount, const QString& name, QWidge
   setShowGrid(false);
   setWordWrap(false);
   setCornerButtonEnabled(false);
-
-  int rowHeight = fontMetrics().height() + 6;
-  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  verticalHeader()->setDefaultSectionSize(rowHeight);
-  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  horizontalHeader()->setFixedHeight(rowHeight);
-  // Every column starts at the default width; set once for all of them.
-  horizontalHeader()->setDefaultSectionSize(kDefaultColWidth);
-  verticalHeader()->setFixedWidth(kDefaultColWidth);
 
   viewport()->installEventFilter(this);
   horizontalHeader()->viewport()->installEventFilter(this);
