@@ -15,7 +15,8 @@ namespace programlist {
 class CellGrid {
  public:
   CellGrid(int colCount, int rowCount)
-      : colCount_(colCount), rowCount_(rowCount),
+      : colCount_(colCount),
+        rowCount_(rowCount),
         cells_(static_cast<size_t>(colCount) * static_cast<size_t>(rowCount)) {}
 
   int ColCount() const { return colCount_; }

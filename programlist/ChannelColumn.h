@@ -10,21 +10,21 @@
 namespace programlist {
 
 enum TChannelColumn {
-  colNumber = 0,      // row number "1" to "1999", kept by the list window
-  colName,            // channel name; empty text marks an empty slot
-  colSatellite,       // a display name of SatelliteCodeTable
-  colFrequency,       // MHz, decimal digits
-  colPolarity,        // "horizontal" or "vertikal"
-  colSymbolRate,      // decimal digits
-  colFec,             // "1/2", "2/3", "3/4", "5/6", "7/8" or "auto"
-  colServiceId,       // decimal digits
-  colPcrPid,          // decimal digits
-  colAudioPid,        // decimal digits
-  colVideoPid,        // decimal digits; "0" marks a radio channel
-  colFav,             // "ja" or "nein"
-  colEpg,             // the QIV flag: "ja" or "nein", "ja" only with FAV "ja"
-  colBouquetNumber,   // "0" for none
-  colBouquetName = 14 // "Sonstige" when the file gave no bouquet
+  colNumber = 0,       // row number "1" to "1999", kept by the list window
+  colName,             // channel name; empty text marks an empty slot
+  colSatellite,        // a display name of SatelliteCodeTable
+  colFrequency,        // MHz, decimal digits
+  colPolarity,         // "horizontal" or "vertikal"
+  colSymbolRate,       // decimal digits
+  colFec,              // "1/2", "2/3", "3/4", "5/6", "7/8" or "auto"
+  colServiceId,        // decimal digits
+  colPcrPid,           // decimal digits
+  colAudioPid,         // decimal digits
+  colVideoPid,         // decimal digits; "0" marks a radio channel
+  colFav,              // "ja" or "nein"
+  colEpg,              // the QIV flag: "ja" or "nein", "ja" only with FAV "ja"
+  colBouquetNumber,    // "0" for none
+  colBouquetName = 14  // "Sonstige" when the file gave no bouquet
 };
 
 // Geometry of a program list grid (and of the row clipboard's columns).

@@ -13,8 +13,10 @@ using Texts = std::array<const char*, 2>;  // German, English
 const std::array<Texts, kMessageCount> kMessages = {{
     {"Datei ist nicht vorhanden!", "File does not exist!"},
     {"\xC4nderungen im %s speichern?", "Changes in %s store? save?"},
-    {"Die Varnholtz CHANDUMP.EXE ist nicht vorhanden!", "The Varnholtz CHANDUMP.EXE does not exist!"},
-    {"Die Varnholtz CHANLOAD.EXE ist nicht vorhanden!", "The Varnholtz CHANLOAD.EXE does not exist!"},
+    {"Die Varnholtz CHANDUMP.EXE ist nicht vorhanden!",
+     "The Varnholtz CHANDUMP.EXE does not exist!"},
+    {"Die Varnholtz CHANLOAD.EXE ist nicht vorhanden!",
+     "The Varnholtz CHANLOAD.EXE does not exist!"},
     {"Bitte Suchbegriff eingeben!", "Please enter search term!"},
     {"Die Liste wurde abgesucht. Der Suchbegriff wurde nicht gefunden! F\xFCr eine neue Suche "
      "dr\xFC"
@@ -47,8 +49,12 @@ std::string Lookup(const std::array<Texts, N>& table, int language, int number) 
 
 }  // namespace
 
-std::string MessageText(int language, int number) { return Lookup(kMessages, language, number); }
+std::string MessageText(int language, int number) {
+  return Lookup(kMessages, language, number);
+}
 
-std::string MessageCaption(int language, int kind) { return Lookup(kCaptions, language, kind); }
+std::string MessageCaption(int language, int kind) {
+  return Lookup(kCaptions, language, kind);
+}
 
 }  // namespace programlist

@@ -21,8 +21,8 @@ void AppendRightAligned(std::string& line, const std::string& text) {
 
 // Appends the code that `table` gives `cellText`, if any, and then `after`.
 template <size_t N>
-void AppendCode(std::string& line, const std::array<CodedValue, N>& table, const std::string& cellText,
-                const char* after = "") {
+void AppendCode(std::string& line, const std::array<CodedValue, N>& table,
+                const std::string& cellText, const char* after = "") {
   if (const char* code = FileCodeFor(table, cellText)) {
     line += code;
     line += after;
@@ -30,7 +30,9 @@ void AppendCode(std::string& line, const std::array<CodedValue, N>& table, const
 }
 
 // The rows 1 to 1999 of `grid` (at most its own last row).
-int LastChannelRow(const CellGrid& grid) { return std::min(kMaxChannelsPerGrid, grid.RowCount() - 1); }
+int LastChannelRow(const CellGrid& grid) {
+  return std::min(kMaxChannelsPerGrid, grid.RowCount() - 1);
+}
 
 // Number of rows with FAV "ja", empty slots included.
 int CountFavourites(const CellGrid& grid) {
@@ -53,7 +55,9 @@ void AppendGridLines(const CellGrid& grid, std::string& text) {
 }  // namespace
 
 std::string RecordLine(const CellGrid& grid, int row) {
-  auto cell = [&grid, row](TChannelColumn col) -> const std::string& { return grid.Cell(col, row); };
+  auto cell = [&grid, row](TChannelColumn col) -> const std::string& {
+    return grid.Cell(col, row);
+  };
   std::string line;
   line.reserve(128);
   if (const SatelliteCode* satellite = FindSatelliteByName(cell(colSatellite))) {
@@ -69,7 +73,8 @@ std::string RecordLine(const CellGrid& grid, int row) {
   AppendRightAligned(line, cell(colSymbolRate));
   line += "   ";
   AppendCode(line, FecTable, cell(colFec));
-  for (TChannelColumn col : {colServiceId, colPcrPid, colAudioPid, colVideoPid}) AppendRightAligned(line, cell(col));
+  for (TChannelColumn col : {colServiceId, colPcrPid, colAudioPid, colVideoPid})
+    AppendRightAligned(line, cell(col));
   line += ' ';
   AppendCode(line, FlagTable, cell(colFav), " ");
   AppendCode(line, FlagTable, cell(colEpg), " ");
@@ -88,7 +93,8 @@ std::string RecordLine(const CellGrid& grid, int row) {
 
 WriteResult BuildProgramListText(const CellGrid& tv, const CellGrid& radio, std::string& text) {
   text.clear();
-  if (CountFavourites(tv) > kMaxFavouritesPerGrid || CountFavourites(radio) > kMaxFavouritesPerGrid) {
+  if (CountFavourites(tv) > kMaxFavouritesPerGrid ||
+      CountFavourites(radio) > kMaxFavouritesPerGrid) {
     return WriteResult::TooManyFavourites;
   }
   AppendGridLines(tv, text);

@@ -71,8 +71,10 @@ bool TakeTuningFields(const Fields& f, ChannelRecord& record) {
   cells[colSymbolRate] = f[kSymbolRate];
   if (!IsNumberInRange(f[kFec], 0, 10)) return false;
   cells[colFec] = FecName(f[kFec]);
-  const std::pair<Field, TChannelColumn> ids[] = {
-      {kServiceId, colServiceId}, {kPcrPid, colPcrPid}, {kAudioPid, colAudioPid}, {kVideoPid, colVideoPid}};
+  const std::pair<Field, TChannelColumn> ids[] = {{kServiceId, colServiceId},
+                                                  {kPcrPid, colPcrPid},
+                                                  {kAudioPid, colAudioPid},
+                                                  {kVideoPid, colVideoPid}};
   for (const auto& [field, col] : ids) {
     if (!IsNumberInRange(f[field], 0, 99999)) return false;
     cells[col] = f[field];
@@ -94,7 +96,8 @@ void TakeFlags(const std::string& fav, const std::string& qiv, ChannelRecord& re
 // Fills the bouquet cells from fields 14 and 15. The number field carries a
 // blank on each side, so its first and last character are dropped unread.
 void TakeBouquet(const std::string& numberField, const std::string& name, ChannelRecord& record) {
-  const std::string number = numberField.size() > 2 ? numberField.substr(1, numberField.size() - 2) : "";
+  const std::string number =
+      numberField.size() > 2 ? numberField.substr(1, numberField.size() - 2) : "";
   if (IsNumberInRange(number, 1, 99999)) {
     record.cells[colBouquetNumber] = number;
     record.cells[colBouquetName] = DecodeChannelText(name);
@@ -120,7 +123,8 @@ bool ParseRecordLine(const std::string& line, ChannelRecord& record) {
   const std::string collapsed = CollapseBlanks(line);
   FieldCutter cutter(collapsed);
   Fields f;
-  for (int i = 0; i < kFieldCount; ++i) f[static_cast<size_t>(i)] = cutter.Cut(i < kQiv ? ' ' : '"');
+  for (int i = 0; i < kFieldCount; ++i)
+    f[static_cast<size_t>(i)] = cutter.Cut(i < kQiv ? ' ' : '"');
 
   if (!TakeTuningFields(f, record)) return false;
   if (!IsNumberInRange(f[kFav], 0, 1)) return false;

@@ -1,7 +1,7 @@
 #include "programlist/TextLines.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 
 namespace programlist {
 

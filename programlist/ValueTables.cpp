@@ -65,8 +65,17 @@ namespace {
 
 // The FEC cell text of each file code the reader knows ("7/8" is 5, not 4).
 const std::array<CodedValue, 11> kFecNameByCode = {{
-    {"1/2", "0"}, {"2/3", "1"}, {"3/4", "2"}, {"5/6", "3"}, {"auto", "4"}, {"7/8", "5"},
-    {"auto", "6"}, {"auto", "7"}, {"auto", "8"}, {"auto", "9"}, {"auto", "10"},
+    {"1/2", "0"},
+    {"2/3", "1"},
+    {"3/4", "2"},
+    {"5/6", "3"},
+    {"auto", "4"},
+    {"7/8", "5"},
+    {"auto", "6"},
+    {"auto", "7"},
+    {"auto", "8"},
+    {"auto", "9"},
+    {"auto", "10"},
 }};
 
 // Replaces every byte `from` in text by `to`, in place.

@@ -5,8 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QMessageBox>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -118,7 +118,8 @@ TEST_F(ApplicationTest, RealBoxesShowThePlainTextAndMapTheUsersButton) {
        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
       {0x23, kCloseBox, IDCANCEL, QMessageBox::Question,
        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
-      {0x41, QMessageBox::Ok, IDOK, QMessageBox::Information, QMessageBox::Ok | QMessageBox::Cancel},
+      {0x41, QMessageBox::Ok, IDOK, QMessageBox::Information,
+       QMessageBox::Ok | QMessageBox::Cancel},
       {0x41, QMessageBox::Cancel, IDCANCEL, QMessageBox::Information,
        QMessageBox::Ok | QMessageBox::Cancel},
   };

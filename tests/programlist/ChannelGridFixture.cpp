@@ -8,25 +8,35 @@
 
 namespace programlist::test {
 
-CellGrid MakeChannelGrid() { return CellGrid(kChannelColumnCount, kChannelGridRowCount); }
+CellGrid MakeChannelGrid() {
+  return CellGrid(kChannelColumnCount, kChannelGridRowCount);
+}
 
 ChannelCells SampleTvChannel() {
-  return {"", "Testkanal 1", "Astra 19,2\xB0 O", "11836", "horizontal", "27500", "3/4", "28106", "101", "102",
-          "101", "ja", "nein", "7", "Paket A"};
+  return {"",      "Testkanal 1", "Astra 19,2\xB0 O",
+          "11836", "horizontal",  "27500",
+          "3/4",   "28106",       "101",
+          "102",   "101",         "ja",
+          "nein",  "7",           "Paket A"};
 }
 
 ChannelCells SampleRadioChannel() {
-  return {"", "Radio Test", "EutelSat 13,0\xB0 O", "11054", "vertikal", "27500", "5/6", "4711", "0", "1301",
-          "0", "nein", "nein", "0", ""};
+  return {"",      "Radio Test", "EutelSat 13,0\xB0 O",
+          "11054", "vertikal",   "27500",
+          "5/6",   "4711",       "0",
+          "1301",  "0",          "nein",
+          "nein",  "0",          ""};
 }
 
 void SetRow(CellGrid& grid, int row, const ChannelCells& cells) {
-  for (int col = kFirstDataColumn; col <= kLastDataColumn; ++col) grid.SetCell(col, row, cells[static_cast<size_t>(col)]);
+  for (int col = kFirstDataColumn; col <= kLastDataColumn; ++col)
+    grid.SetCell(col, row, cells[static_cast<size_t>(col)]);
 }
 
 ChannelCells RowOf(const CellGrid& grid, int row) {
   ChannelCells cells;
-  for (int col = 0; col < kChannelColumnCount; ++col) cells[static_cast<size_t>(col)] = grid.Cell(col, row);
+  for (int col = 0; col < kChannelColumnCount; ++col)
+    cells[static_cast<size_t>(col)] = grid.Cell(col, row);
   return cells;
 }
 
@@ -47,10 +57,13 @@ void WriteFileBytes(const std::string& path, const std::string& bytes) {
   if (!out) throw std::runtime_error("cannot write test file " + path);
 }
 
-bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
+bool FileExists(const std::string& path) {
+  return std::filesystem::exists(path);
+}
 
 ScratchFolder::ScratchFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "programlist-test-XXXXXX").string();
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "programlist-test-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create scratch folder");
   path_ = pattern;
 }

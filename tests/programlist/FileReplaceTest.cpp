@@ -88,7 +88,8 @@ TEST_F(FileReplaceTest, ReadOnlyFileOrFolderIsRefused) {
     ReplaceFileContents(folder_.File("new.txt"), "new");
     FAIL() << "no EFileError";
   } catch (const EFileError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + folder_.File("new.txt") + "\". Permission denied");
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot create file \"" + folder_.File("new.txt") + "\". Permission denied");
   }
   EXPECT_EQ(test::ReadFileBytes(path_), "old");
 }

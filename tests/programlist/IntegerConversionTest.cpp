@@ -24,14 +24,14 @@ TEST(StrToInt, ReadsWholeNumbersAndRejectsEverythingElse) {
       {"+12", 12},
       {"-12", -12},
       {"-0", 0},
-      {"   42", 42},          // leading blanks are skipped
+      {"   42", 42},  // leading blanks are skipped
       {"  -42", -42},
-      {"$1F", 31},            // hexadecimal after "$", "x" and "0x"
+      {"$1F", 31},  // hexadecimal after "$", "x" and "0x"
       {"$ff", 255},
       {"x10", 16},
       {"0x10", 16},
       {"0x1a", 26},
-      {"X10", std::nullopt},   // only a lower-case x marks hexadecimal
+      {"X10", std::nullopt},  // only a lower-case x marks hexadecimal
       {"0X10", std::nullopt},
       {"-$10", -16},
       {"-0x10", -16},
@@ -47,7 +47,7 @@ TEST(StrToInt, ReadsWholeNumbersAndRejectsEverythingElse) {
       {"$", std::nullopt},
       {"0x", std::nullopt},
       {"x", std::nullopt},
-      {"12 ", std::nullopt},   // trailing blank
+      {"12 ", std::nullopt},  // trailing blank
       {"1 2", std::nullopt},
       {"\t12", std::nullopt},  // only blanks may lead
       {"12a", std::nullopt},
@@ -106,7 +106,7 @@ TEST(LeadingDigitsValue, ReadsTheNumberAtTheStartAndIgnoresTheRest) {
       {" ", 0},
       {"abc", 0},
       {"-", 0},
-      {"$1F", 0},    // no hexadecimal here
+      {"$1F", 0},  // no hexadecimal here
       {"0x10", 0},
       {"x1", 0},
       {"007", 7},

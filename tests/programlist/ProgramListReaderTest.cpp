@@ -20,8 +20,8 @@ const std::string kRadioLine =
 
 // A TV line named `name` with the given FAV and QIV flags and video PID.
 std::string Line(const std::string& name, const char* flags = "0 0", const char* videoPid = "101") {
-  return std::string("ASTRA 8192 11836000 h 27500 2 28106 101 102 ") + videoPid + " " + flags + " \"" + name +
-         "\" 7 \"B\"";
+  return std::string("ASTRA 8192 11836000 h 27500 2 28106 101 102 ") + videoPid + " " + flags +
+         " \"" + name + "\" 7 \"B\"";
 }
 
 class ReaderTest : public ::testing::Test {
@@ -51,8 +51,9 @@ TEST_F(ReaderTest, NothingToReadLeavesTheGridsAsTheyWere) {
   test::ScratchFolder folder;
   ReadProgramList(folder.File("missing.txt"), tv_, radio_);
   ReadProgramList(folder.Path(), tv_, radio_);
-  for (const std::string& text : {std::string(), std::string("\r\n\r\n"), std::string("chandumprams\r\n\r\nend\n"),
-                                  std::string("\0", 1) + kTvLine}) {
+  for (const std::string& text :
+       {std::string(), std::string("\r\n\r\n"), std::string("chandumprams\r\n\r\nend\n"),
+        std::string("\0", 1) + kTvLine}) {
     Read(text);
   }
   EXPECT_EQ(tv_.Cell(colName, 1), "kept");
@@ -64,7 +65,8 @@ TEST_F(ReaderTest, NothingToReadLeavesTheGridsAsTheyWere) {
 TEST_F(ReaderTest, ChannelsCloseUpInFileOrderAndKeepColumnZeroAndLaterRows) {
   for (int row = 0; row < 6; ++row) tv_.SetCell(colNumber, row, std::to_string(row));
   tv_.SetCell(colName, 4, "older channel");
-  Read(Line("A") + "\nbroken line\n" + Line("B") + "\r" + Line("R", "0 0", "0") + "\r\n" + Line("C"));
+  Read(Line("A") + "\nbroken line\n" + Line("B") + "\r" + Line("R", "0 0", "0") + "\r\n" +
+       Line("C"));
 
   EXPECT_EQ(tv_.Cell(colName, 1), "A");
   EXPECT_EQ(tv_.Cell(colName, 2), "B");
@@ -79,8 +81,8 @@ TEST_F(ReaderTest, ChannelsCloseUpInFileOrderAndKeepColumnZeroAndLaterRows) {
 TEST_F(ReaderTest, VideoPidDecidesTheGridWhateverPartOfTheFile) {
   // A TV-part line with video PID 0 lands in the radio grid ahead of the
   // radio part's own channels; a radio-part line with a PID lands in TV.
-  Read(Line("TV 1") + "\r\n" + Line("TV as radio", "0 0", "0") + "\r\n" + Line("Radio 1", "0 0", "0") + "\r\n" +
-       Line("Radio as TV", "0 0", "33") + "\r\n");
+  Read(Line("TV 1") + "\r\n" + Line("TV as radio", "0 0", "0") + "\r\n" +
+       Line("Radio 1", "0 0", "0") + "\r\n" + Line("Radio as TV", "0 0", "33") + "\r\n");
   EXPECT_EQ(tv_.Cell(colName, 1), "TV 1");
   EXPECT_EQ(tv_.Cell(colName, 2), "Radio as TV");
   EXPECT_EQ(radio_.Cell(colName, 1), "TV as radio");
@@ -142,8 +144,9 @@ TEST_F(ReaderTest, FavouriteCountIgnoresFlagsAlreadyInTheGridAndStartsAfreshEach
 TEST_F(ReaderTest, SmallerGridsAreFilledOnlyAsFarAsTheyGo) {
   CellGrid tv(kChannelColumnCount, 3);
   CellGrid radio(kChannelColumnCount, 1);
-  ReadProgramListText(Line("1") + "\n" + Line("2") + "\n" + Line("3") + "\n" + Line("R", "0 0", "0") + "\n", tv,
-                      radio);
+  ReadProgramListText(
+      Line("1") + "\n" + Line("2") + "\n" + Line("3") + "\n" + Line("R", "0 0", "0") + "\n", tv,
+      radio);
   EXPECT_EQ(tv.Cell(colName, 2), "2");
 }
 

@@ -57,34 +57,47 @@ TEST_F(WriterTest, FieldsOfOneRecordLine) {
   };
   const Case cases[] = {
       {"user slot", colSatellite, "User10", "User10 ffffffff 11836000 " + tuning + tail},
-      {"T\xFCrksat", colSatellite, "T\xFCrksat 42,0\xB0 O", "T\xFCrksat 8420 11836000 " + tuning + tail},
+      {"T\xFCrksat", colSatellite, "T\xFCrksat 42,0\xB0 O",
+       "T\xFCrksat 8420 11836000 " + tuning + tail},
       {"no satellite: no word, code or frequency", colSatellite, " ", tuning + tail},
       {"empty satellite", colSatellite, "", tuning + tail},
       {"other letter case", colSatellite, "astra 19,2\xB0 O", tuning + tail},
-      {"four-digit symbol rate", colSymbolRate, "2750", "ASTRA 8192 11836000 h  2750   2 28106   101   102   101" + tail},
+      {"four-digit symbol rate", colSymbolRate, "2750",
+       "ASTRA 8192 11836000 h  2750   2 28106   101   102   101" + tail},
       {"six-digit symbol rate touches the polarity", colSymbolRate, "275000",
        "ASTRA 8192 11836000 h275000   2 28106   101   102   101" + tail},
       {"empty service ID is six blanks", colServiceId, "",
        "ASTRA 8192 11836000 h 27500   2         101   102   101" + tail},
-      {"video PID 0", colVideoPid, "0", "ASTRA 8192 11836000 h 27500   2 28106   101   102     0" + tail},
-      {"empty polarity", colPolarity, "", "ASTRA 8192 11836000  27500   2 28106   101   102   101" + tail},
-      {"unknown polarity", colPolarity, "h", "ASTRA 8192 11836000  27500   2 28106   101   102   101" + tail},
-      {"FEC auto", colFec, "auto", "ASTRA 8192 11836000 h 27500   7 28106   101   102   101" + tail},
+      {"video PID 0", colVideoPid, "0",
+       "ASTRA 8192 11836000 h 27500   2 28106   101   102     0" + tail},
+      {"empty polarity", colPolarity, "",
+       "ASTRA 8192 11836000  27500   2 28106   101   102   101" + tail},
+      {"unknown polarity", colPolarity, "h",
+       "ASTRA 8192 11836000  27500   2 28106   101   102   101" + tail},
+      {"FEC auto", colFec, "auto",
+       "ASTRA 8192 11836000 h 27500   7 28106   101   102   101" + tail},
       {"FEC 7/8", colFec, "7/8", "ASTRA 8192 11836000 h 27500   5 28106   101   102   101" + tail},
       {"empty FEC", colFec, "", "ASTRA 8192 11836000 h 27500    28106   101   102   101" + tail},
-      {"empty FAV", colFav, "", "ASTRA 8192 11836000 " + tuning + " 0 \"Testkanal 1\" 7 \"Paket A\""},
-      {"QIV ja", colEpg, "ja", "ASTRA 8192 11836000 " + tuning + " 1 1 \"Testkanal 1\" 7 \"Paket A\""},
-      {"odd QIV", colEpg, "Ja", "ASTRA 8192 11836000 " + tuning + " 1 \"Testkanal 1\" 7 \"Paket A\""},
+      {"empty FAV", colFav, "",
+       "ASTRA 8192 11836000 " + tuning + " 0 \"Testkanal 1\" 7 \"Paket A\""},
+      {"QIV ja", colEpg, "ja",
+       "ASTRA 8192 11836000 " + tuning + " 1 1 \"Testkanal 1\" 7 \"Paket A\""},
+      {"odd QIV", colEpg, "Ja",
+       "ASTRA 8192 11836000 " + tuning + " 1 \"Testkanal 1\" 7 \"Paket A\""},
       {"braces in the name", colName, "{Sport} \"1\"",
        "ASTRA 8192 11836000 " + tuning + " 1 0 \"\x86Sport\x87 \"1\"\" 7 \"Paket A\""},
       {"braces in the bouquet name", colBouquetName, "{P}",
        "ASTRA 8192 11836000 " + tuning + " 1 0 \"Testkanal 1\" 7 \"\x86P\x87\""},
-      {"empty bouquet number", colBouquetNumber, "", "ASTRA 8192 11836000 " + tuning + " 1 0 \"Testkanal 1\" 0 \"\""},
-      {"bouquet 0", colBouquetNumber, "0", "ASTRA 8192 11836000 " + tuning + " 1 0 \"Testkanal 1\" 0 \"\""},
-      {"bouquet 00", colBouquetNumber, "00", "ASTRA 8192 11836000 " + tuning + " 1 0 \"Testkanal 1\" 0 \"\""},
+      {"empty bouquet number", colBouquetNumber, "",
+       "ASTRA 8192 11836000 " + tuning + " 1 0 \"Testkanal 1\" 0 \"\""},
+      {"bouquet 0", colBouquetNumber, "0",
+       "ASTRA 8192 11836000 " + tuning + " 1 0 \"Testkanal 1\" 0 \"\""},
+      {"bouquet 00", colBouquetNumber, "00",
+       "ASTRA 8192 11836000 " + tuning + " 1 0 \"Testkanal 1\" 0 \"\""},
       {"bouquet 007 as typed", colBouquetNumber, "007",
        "ASTRA 8192 11836000 " + tuning + " 1 0 \"Testkanal 1\" 007 \"Paket A\""},
-      {"hexadecimal zero bouquet", colBouquetNumber, "$0", "ASTRA 8192 11836000 " + tuning + " 1 0 \"Testkanal 1\" 0 \"\""},
+      {"hexadecimal zero bouquet", colBouquetNumber, "$0",
+       "ASTRA 8192 11836000 " + tuning + " 1 0 \"Testkanal 1\" 0 \"\""},
   };
   for (const Case& c : cases) EXPECT_EQ(LineWith(c.col, c.cell), c.line) << c.why;
 }
@@ -114,7 +127,8 @@ TEST_F(WriterTest, EmptySlotsGiveNoLineAndGridsKeepTheirOrder) {
 
   std::string text;
   ASSERT_EQ(BuildProgramListText(tv_, radio_, text), WriteResult::Written);
-  const std::string expected = RecordLine(tv_, 3) + "\r\n" + RecordLine(tv_, 1999) + "\r\n" + RecordLine(radio_, 7) + "\r\n";
+  const std::string expected =
+      RecordLine(tv_, 3) + "\r\n" + RecordLine(tv_, 1999) + "\r\n" + RecordLine(radio_, 7) + "\r\n";
   EXPECT_EQ(text, expected);
 }
 
@@ -140,7 +154,8 @@ TEST_F(WriterTest, FavouriteLimitCountsEveryRowOfEachGrid) {
     SetRow(radio_, row, favourite);
   }
   std::string text;
-  EXPECT_EQ(BuildProgramListText(tv_, radio_, text), WriteResult::Written) << "999 in each grid are allowed";
+  EXPECT_EQ(BuildProgramListText(tv_, radio_, text), WriteResult::Written)
+      << "999 in each grid are allowed";
 
   test::WriteFileBytes(path_, "old");
   for (CellGrid* grid : {&tv_, &radio_}) {
@@ -162,7 +177,8 @@ TEST_F(WriterTest, FolderThatDoesNotExistIsAFileError) {
     WriteProgramList(path, tv_, radio_);
     FAIL() << "no EFileError";
   } catch (const EFileError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + path + "\". No such file or directory");
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot create file \"" + path + "\". No such file or directory");
   }
 }
 

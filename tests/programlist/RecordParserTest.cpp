@@ -52,13 +52,15 @@ void ExpectCases(const std::vector<LineCase>& cases) {
 
 TEST(ParseRecordLine, WrittenLineGivesTheChannelBack) {
   ChannelRecord record;
-  ASSERT_TRUE(ParseRecordLine("ASTRA 8192 11836000 h 27500   2 28106   101   102   101 1 0 \"Testkanal 1\" 7 \"Paket A\"",
-                              record));
+  ASSERT_TRUE(ParseRecordLine(
+      "ASTRA 8192 11836000 h 27500   2 28106   101   102   101 1 0 \"Testkanal 1\" 7 \"Paket A\"",
+      record));
   EXPECT_EQ(record.cells, test::SampleTvChannel());
   EXPECT_FALSE(record.isRadio);
 
-  ASSERT_TRUE(ParseRecordLine("EutelSat 8130 11054000 v 27500   3  4711     0  1301     0 0 0 \"Radio Test\" 0 \"\"",
-                              record));
+  ASSERT_TRUE(ParseRecordLine(
+      "EutelSat 8130 11054000 v 27500   3  4711     0  1301     0 0 0 \"Radio Test\" 0 \"\"",
+      record));
   test::ChannelCells radio = test::SampleRadioChannel();
   radio[colBouquetName] = "Sonstige";
   EXPECT_EQ(record.cells, radio);
@@ -69,11 +71,20 @@ TEST(ParseRecordLine, BlanksTabsAndLineShape) {
   ExpectCases({
       {"runs of blanks collapse, in names too",
        "ASTRA   8192  11836000 h      27500 2 28106 101 102 101 1  0  \"Test   kanal\"   7   \"Paket    A\"",
-       true, {{colName, "Test kanal"}, {colBouquetNumber, "7"}, {colBouquetName, "Paket A"}}},
+       true,
+       {{colName, "Test kanal"}, {colBouquetNumber, "7"}, {colBouquetName, "Paket A"}}},
       {"a leading blank moves every field", " " + WithField(0, ""), false, {}},
-      {"a tab is no separator", "ASTRA\t8192 11836000 h 27500 2 28106 101 102 101 1 " + kBaseTail, false, {}},
-      {"trailing blanks and CR change nothing", WithField(0, "") + "    \r", true, {{colBouquetName, "Paket A"}}},
-      {"text after the fourth quote is ignored", WithField(0, "") + " 9 \"more\"", true,
+      {"a tab is no separator",
+       "ASTRA\t8192 11836000 h 27500 2 28106 101 102 101 1 " + kBaseTail,
+       false,
+       {}},
+      {"trailing blanks and CR change nothing",
+       WithField(0, "") + "    \r",
+       true,
+       {{colBouquetName, "Paket A"}}},
+      {"text after the fourth quote is ignored",
+       WithField(0, "") + " 9 \"more\"",
+       true,
        {{colBouquetNumber, "7"}, {colBouquetName, "Paket A"}}},
       {"empty line", "", false, {}},
       {"marker line", "chandumprams", false, {}},
@@ -83,21 +94,35 @@ TEST(ParseRecordLine, BlanksTabsAndLineShape) {
 
 TEST(ParseRecordLine, SatelliteFrequencyAndPolarity) {
   ExpectCases({
-      {"the word of a named position is not read", WithField(1, "Whatever"), true,
+      {"the word of a named position is not read",
+       WithField(1, "Whatever"),
+       true,
        {{colSatellite, "Astra 19,2\xB0 O"}}},
-      {"user slot by its word", WithField(1, "User15").replace(7, 4, "ffffffff"), true, {{colSatellite, "User15"}}},
-      {"user slot with a hyphen too many", WithField(1, "User-10").replace(8, 4, "ffffffff"), false, {}},
+      {"user slot by its word",
+       WithField(1, "User15").replace(7, 4, "ffffffff"),
+       true,
+       {{colSatellite, "User15"}}},
+      {"user slot with a hyphen too many",
+       WithField(1, "User-10").replace(8, 4, "ffffffff"),
+       false,
+       {}},
       {"code with a leading zero", WithField(2, "08192"), false, {}},
       {"western position", WithField(2, "430"), true, {{colSatellite, "PanamSat 43,0\xB0 W"}}},
       {"five digits are MHz already", WithField(3, "11836"), true, {{colFrequency, "11836"}}},
       {"six digits", WithField(3, "118360"), true, {{colFrequency, "11836"}}},
-      {"letters after the fifth character", WithField(3, "1183600x"), true, {{colFrequency, "11836"}}},
+      {"letters after the fifth character",
+       WithField(3, "1183600x"),
+       true,
+       {{colFrequency, "11836"}}},
       {"lowest frequency", WithField(3, "10000000"), true, {{colFrequency, "10000"}}},
       {"highest frequency", WithField(3, "14000999"), true, {{colFrequency, "14000"}}},
       {"above the band", WithField(3, "14001000"), false, {}},
       {"four digits are below the band", WithField(3, "9999"), false, {}},
       {"letter among the first five", WithField(3, "1183a000"), false, {}},
-      {"hexadecimal frequency is stored as read", WithField(3, "$2710000"), true, {{colFrequency, "$2710"}}},
+      {"hexadecimal frequency is stored as read",
+       WithField(3, "$2710000"),
+       true,
+       {{colFrequency, "$2710"}}},
       {"horizontal", WithField(4, "h"), true, {{colPolarity, "horizontal"}}},
       {"vertical", WithField(4, "v"), true, {{colPolarity, "vertikal"}}},
       {"upper-case polarity", WithField(4, "H"), false, {}},
@@ -129,14 +154,19 @@ TEST(ParseRecordLine, SymbolRateFecAndPids) {
       {"audio PID not a number", WithField(9, "1o2"), false, {}},
       {"video PID out of range", WithField(10, "100000"), false, {}},
       {"an empty field closes up and the later ones move",
-       "ASTRA 8192 11836000 h 27500 2 28106 101 102  1 " + kBaseTail, true,
+       "ASTRA 8192 11836000 h 27500 2 28106 101 102  1 " + kBaseTail,
+       true,
        {{colVideoPid, "1"}, {colFav, "nein"}, {colEpg, "nein"}}},
   });
 }
 
 TEST(ParseRecordLine, VideoPidChoosesTheGrid) {
   const std::pair<std::string, bool> cases[] = {
-      {"101", false}, {"0", true}, {"00", true}, {"+0", true}, {"1", false},
+      {"101", false},
+      {"0", true},
+      {"00", true},
+      {"+0", true},
+      {"1", false},
       // Only the leading decimal digits count, so a hexadecimal PID is radio.
       {"$1F", true},
   };
@@ -160,13 +190,20 @@ TEST(ParseRecordLine, FavouriteAndGuideFlags) {
       {"FAV 1 QIV 0", flags("1", "0 \"N\" 7 \"B\""), true, {{colFav, "ja"}, {colEpg, "nein"}}},
       {"FAV 1 QIV 1", flags("1", "1 \"N\" 7 \"B\""), true, {{colFav, "ja"}, {colEpg, "ja"}}},
       {"FAV 1 empty QIV", flags("1", "\"N\" 7 \"B\""), true, {{colFav, "ja"}, {colEpg, "nein"}}},
-      {"FAV 1 QIV not a digit", flags("1", "x \"N\" 7 \"B\""), true, {{colFav, "ja"}, {colEpg, "nein"}}},
-      {"FAV 1 QIV 2 counts as a favourite without guide", flags("1", "2 \"N\" 7 \"B\""), true,
+      {"FAV 1 QIV not a digit",
+       flags("1", "x \"N\" 7 \"B\""),
+       true,
+       {{colFav, "ja"}, {colEpg, "nein"}}},
+      {"FAV 1 QIV 2 counts as a favourite without guide",
+       flags("1", "2 \"N\" 7 \"B\""),
+       true,
        {{colFav, "ja"}, {colEpg, "nein"}}},
       {"FAV 1 QIV -1", flags("1", "-1 \"N\" 7 \"B\""), true, {{colFav, "ja"}, {colEpg, "nein"}}},
       {"FAV 1 QIV 10", flags("1", "10 \"N\" 7 \"B\""), true, {{colFav, "ja"}, {colEpg, "nein"}}},
       {"FAV 01 reads as 1", flags("01", "1 \"N\" 7 \"B\""), true, {{colFav, "ja"}, {colEpg, "ja"}}},
-      {"FAV $1 passes but has no leading digit", flags("$1", "1 \"N\" 7 \"B\""), true,
+      {"FAV $1 passes but has no leading digit",
+       flags("$1", "1 \"N\" 7 \"B\""),
+       true,
        {{colFav, "nein"}, {colEpg, "nein"}}},
       {"FAV 2", flags("2", "0 \"N\" 7 \"B\""), false, {}},
       {"FAV -1", flags("-1", "0 \"N\" 7 \"B\""), false, {}},
@@ -179,42 +216,80 @@ TEST(ParseRecordLine, NamesAndQuotes) {
   ExpectCases({
       {"50 bytes of name", WithTail("0 \"" + name50 + "\" 7 \"B\""), true, {{colName, name50}}},
       {"51 bytes of name", WithTail("0 \"" + name50 + "m\" 7 \"B\""), false, {}},
-      {"emphasis bytes become braces", WithTail("0 \"\x86Sport\x87 \xB0\" 7 \"\x86P\x87\""), true,
+      {"emphasis bytes become braces",
+       WithTail("0 \"\x86Sport\x87 \xB0\" 7 \"\x86P\x87\""),
+       true,
        {{colName, "{Sport} \xB0"}, {colBouquetName, "{P}"}}},
-      {"a quote inside the name ends it", WithTail("0 \"Say \"Hi\" there\" 7 \"B\""), true,
+      {"a quote inside the name ends it",
+       WithTail("0 \"Say \"Hi\" there\" 7 \"B\""),
+       true,
        {{colName, "Say "}, {colBouquetNumber, "0"}, {colBouquetName, "Sonstige"}}},
-      {"an empty name is accepted", WithTail("0 \"\" 7 \"B\""), true, {{colName, ""}, {colBouquetNumber, "7"}}},
-      {"no quote at all", WithTail(""), true,
-       {{colName, ""}, {colFav, "ja"}, {colEpg, "nein"}, {colBouquetNumber, "0"}, {colBouquetName, "Sonstige"}}},
-      {"no quote and no blank after FAV", WithTail("").substr(0, WithTail("").size() - 1), false, {}},
-      {"name without its closing quote", WithTail("1 \"Open end"), true,
+      {"an empty name is accepted",
+       WithTail("0 \"\" 7 \"B\""),
+       true,
+       {{colName, ""}, {colBouquetNumber, "7"}}},
+      {"no quote at all",
+       WithTail(""),
+       true,
+       {{colName, ""},
+        {colFav, "ja"},
+        {colEpg, "nein"},
+        {colBouquetNumber, "0"},
+        {colBouquetName, "Sonstige"}}},
+      {"no quote and no blank after FAV",
+       WithTail("").substr(0, WithTail("").size() - 1),
+       false,
+       {}},
+      {"name without its closing quote",
+       WithTail("1 \"Open end"),
+       true,
        {{colName, ""}, {colEpg, "ja"}, {colBouquetName, "Sonstige"}}},
   });
 }
 
 TEST(ParseRecordLine, BouquetNumberAndName) {
-  auto bouquet = [](const std::string& between) { return WithTail("0 \"N\"" + between + "\"Paket\""); };
+  auto bouquet = [](const std::string& between) {
+    return WithTail("0 \"N\"" + between + "\"Paket\"");
+  };
   ExpectCases({
       {"as written", bouquet(" 7 "), true, {{colBouquetNumber, "7"}, {colBouquetName, "Paket"}}},
       {"highest", bouquet(" 99999 "), true, {{colBouquetNumber, "99999"}}},
-      {"leading zeros kept", bouquet(" 007 "), true, {{colBouquetNumber, "007"}, {colBouquetName, "Paket"}}},
+      {"leading zeros kept",
+       bouquet(" 007 "),
+       true,
+       {{colBouquetNumber, "007"}, {colBouquetName, "Paket"}}},
       {"hexadecimal kept as read", bouquet(" $1F "), true, {{colBouquetNumber, "$1F"}}},
-      {"above the highest", bouquet(" 100000 "), true, {{colBouquetNumber, "0"}, {colBouquetName, "Sonstige"}}},
+      {"above the highest",
+       bouquet(" 100000 "),
+       true,
+       {{colBouquetNumber, "0"}, {colBouquetName, "Sonstige"}}},
       {"zero", bouquet(" 0 "), true, {{colBouquetNumber, "0"}, {colBouquetName, "Sonstige"}}},
       {"negative", bouquet(" -5 "), true, {{colBouquetNumber, "0"}, {colBouquetName, "Sonstige"}}},
       {"letters", bouquet(" abc "), true, {{colBouquetNumber, "0"}, {colBouquetName, "Sonstige"}}},
       {"no blank in front loses a digit", bouquet("17 "), true, {{colBouquetNumber, "7"}}},
       {"no blank behind loses a digit", bouquet(" 17"), true, {{colBouquetNumber, "1"}}},
-      {"two characters leave nothing", bouquet("7 "), true, {{colBouquetNumber, "0"}, {colBouquetName, "Sonstige"}}},
-      {"missing bouquet fields", WithTail("0 \"N\""), true, {{colBouquetNumber, "0"}, {colBouquetName, "Sonstige"}}},
-      {"bouquet with an empty name", bouquet(" 7 ").replace(bouquet(" 7 ").size() - 6, 5, ""), true,
+      {"two characters leave nothing",
+       bouquet("7 "),
+       true,
+       {{colBouquetNumber, "0"}, {colBouquetName, "Sonstige"}}},
+      {"missing bouquet fields",
+       WithTail("0 \"N\""),
+       true,
+       {{colBouquetNumber, "0"}, {colBouquetName, "Sonstige"}}},
+      {"bouquet with an empty name",
+       bouquet(" 7 ").replace(bouquet(" 7 ").size() - 6, 5, ""),
+       true,
        {{colBouquetNumber, "7"}, {colBouquetName, ""}}},
   });
 }
 
 TEST(CollapseBlanks, OnlyBlanksCollapseNothingIsTrimmed) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"", ""}, {" ", " "}, {"   ", " "}, {"  a  b  ", " a b "}, {"a\t\tb", "a\t\tb"}, {"a \t b", "a \t b"}};
+  const std::pair<std::string, std::string> cases[] = {{"", ""},
+                                                       {" ", " "},
+                                                       {"   ", " "},
+                                                       {"  a  b  ", " a b "},
+                                                       {"a\t\tb", "a\t\tb"},
+                                                       {"a \t b", "a \t b"}};
   for (const auto& [line, collapsed] : cases) EXPECT_EQ(CollapseBlanks(line), collapsed) << line;
 }
 

@@ -36,7 +36,8 @@ class RandomChannels {
   // Any text that survives the file: no line ends, NUL or quotes, no two
   // blanks in a row; braces and 8-bit bytes included.
   std::string Text(int minLength, int maxLength) {
-    static const std::string kBytes = std::string("abcXYZ019 {}-/.,&()\xB0\xC4\xE4\xFC\xDF\x80\x86\x87\xFF\t");
+    static const std::string kBytes =
+        std::string("abcXYZ019 {}-/.,&()\xB0\xC4\xE4\xFC\xDF\x80\x86\x87\xFF\t");
     std::string text;
     const int length = Between(minLength, maxLength);
     while (static_cast<int>(text.size()) < length) {
@@ -55,7 +56,8 @@ class RandomChannels {
   test::ChannelCells Channel(bool radio, bool favourite) {
     test::ChannelCells cells;
     cells[colName] = Text(1, 32);
-    cells[colSatellite] = SatelliteCodeTable[static_cast<size_t>(Between(0, kSatelliteCount - 1))].displayName;
+    cells[colSatellite] =
+        SatelliteCodeTable[static_cast<size_t>(Between(0, kSatelliteCount - 1))].displayName;
     cells[colFrequency] = Number(10000, 14000);
     cells[colPolarity] = OneOf(PolarityTable);
     cells[colSymbolRate] = Number(1000, 40000);

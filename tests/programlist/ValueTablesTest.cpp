@@ -25,8 +25,9 @@ TEST(SatelliteCodeTable, NamedPositionsAreCodedFromTheirDegrees) {
 }
 
 TEST(SatelliteCodeTable, UserSlotsAreSixCharacterNamesWrittenUnderThemselves) {
-  const char* const expected[] = {"User-1", "User-2", "User-3", "User-4", "User-5", "User-6", "User-7", "User-8",
-                                  "User-9", "User10", "User11", "User12", "User13", "User14", "User15"};
+  const char* const expected[] = {"User-1", "User-2", "User-3", "User-4", "User-5",
+                                  "User-6", "User-7", "User-8", "User-9", "User10",
+                                  "User11", "User12", "User13", "User14", "User15"};
   for (int i = kNamedSatelliteCount; i < kSatelliteCount; ++i) {
     const SatelliteCode& slot = SatelliteCodeTable[i];
     EXPECT_STREQ(slot.displayName, expected[i - kNamedSatelliteCount]);
@@ -43,8 +44,8 @@ TEST(FindSatelliteByName, MatchesExactBytesOnly) {
   EXPECT_STREQ(FindSatelliteByName("Astra 19,2\xB0 O")->word, "ASTRA");
   EXPECT_STREQ(FindSatelliteByName("T\xFCrksat 42,0\xB0 O")->code, "8420");
   EXPECT_STREQ(FindSatelliteByName("User10")->code, "ffffffff");
-  for (const char* other : {"astra 19,2\xB0 O", "Astra 19,2\xB0O", "Astra 19,2\xB0 O ", "User-10", "", " ",
-                            "Astra 19,2\xC2\xB0 O"}) {
+  for (const char* other : {"astra 19,2\xB0 O", "Astra 19,2\xB0O", "Astra 19,2\xB0 O ", "User-10",
+                            "", " ", "Astra 19,2\xC2\xB0 O"}) {
     EXPECT_EQ(FindSatelliteByName(other), nullptr) << other;
   }
 }
@@ -84,17 +85,18 @@ TEST(SatelliteNameFromCode, ReadsBackEveryRowAsWritten) {
 
 TEST(PolarityName, OnlyLowerCaseLettersAreKnown) {
   const std::pair<std::string, std::string> cases[] = {
-      {"h", "horizontal"}, {"v", "vertikal"}, {"H", "0"}, {"V", "0"}, {"", "0"}, {"x", "0"}, {"h ", "0"},
-      {"horizontal", "0"}};
+      {"h", "horizontal"}, {"v", "vertikal"}, {"H", "0"},  {"V", "0"},
+      {"", "0"},           {"x", "0"},        {"h ", "0"}, {"horizontal", "0"}};
   for (const auto& [token, name] : cases) EXPECT_EQ(PolarityName(token), name) << token;
-  for (const CodedValue& entry : PolarityTable) EXPECT_EQ(PolarityName(entry.fileCode), entry.cellText);
+  for (const CodedValue& entry : PolarityTable)
+    EXPECT_EQ(PolarityName(entry.fileCode), entry.cellText);
 }
 
 TEST(FecName, MapsTheExactCodesAndPassesAnythingElseThrough) {
   const std::pair<std::string, std::string> cases[] = {
-      {"0", "1/2"},  {"1", "2/3"},  {"2", "3/4"},  {"3", "5/6"}, {"4", "auto"}, {"5", "7/8"},
+      {"0", "1/2"},  {"1", "2/3"},  {"2", "3/4"},  {"3", "5/6"},  {"4", "auto"},  {"5", "7/8"},
       {"6", "auto"}, {"7", "auto"}, {"8", "auto"}, {"9", "auto"}, {"10", "auto"}, {"11", "11"},
-      {"05", "05"},  {"$2", "$2"},  {"", ""},      {"-1", "-1"}, {"1/2", "1/2"}};
+      {"05", "05"},  {"$2", "$2"},  {"", ""},      {"-1", "-1"},  {"1/2", "1/2"}};
   for (const auto& [token, name] : cases) EXPECT_EQ(FecName(token), name) << token;
   // Every FEC the writer writes reads back as itself.
   for (const CodedValue& entry : FecTable) EXPECT_EQ(FecName(entry.fileCode), entry.cellText);
@@ -113,12 +115,15 @@ TEST(FileCodeFor, WritingDirectionOfTheCodeTables) {
 }
 
 TEST(ChannelText, BracesBecomeEmphasisBytesAndBack) {
-  EXPECT_EQ(QuoteChannelText("{abc}"), std::string("\x22\x86" "abc\x87\x22"));
+  EXPECT_EQ(QuoteChannelText("{abc}"), std::string("\x22\x86"
+                                                   "abc\x87\x22"));
   EXPECT_EQ(QuoteChannelText("{abc}").size(), 7u);
   EXPECT_EQ(QuoteChannelText(""), "\"\"");
   EXPECT_EQ(QuoteChannelText("say \"hi\""), "\"say \"hi\"\"");  // no escaping
   EXPECT_EQ(QuoteChannelText("}{ \xB0\x86"), std::string("\"\x87\x86 \xB0\x86\""));
-  EXPECT_EQ(DecodeChannelText("\x86" "abc\x87"), "{abc}");
+  EXPECT_EQ(DecodeChannelText("\x86"
+                              "abc\x87"),
+            "{abc}");
   EXPECT_EQ(DecodeChannelText("\"x\""), "\"x\"");  // quotes stay
   EXPECT_EQ(DecodeChannelText("\x85\x88{}"), "\x85\x88{}");
   const std::string all = [] {

@@ -1,7 +1,7 @@
 // Test main for everything that needs a QApplication: GoogleTest inside one
 // offscreen application object, as the editor runs inside one.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include <cstdlib>
 

@@ -8,8 +8,7 @@ namespace {
 const std::string kUsage =
     "downloads program list from satellite receiver via serial port.\n"
     "Usage:  chandump.exe [-p port] [-b baudrate] [-c] [-f] [-s] filename\n" +
-    kSharedUsage +
-    "           filename     file where to store program list\n";
+    kSharedUsage + "           filename     file where to store program list\n";
 
 const std::string kStart = "### start dumping program list ###";
 const std::string kStop = "### stop dumping program list ###";
@@ -17,240 +16,229 @@ const std::string kConnected = "connecting...\rreceiver connected, baudrate: ";
 const std::string kCannotConnect = "\rCan't connect to receiver (invalid response or timeout).\n";
 
 class Chandump : public ToolFixture {
-protected:
-    Chandump() : ToolFixture(CHANDUMP_PATH) {}
+ protected:
+  Chandump() : ToolFixture(CHANDUMP_PATH) {}
 
-    std::string output = dir.File("temp.txt");
+  std::string output = dir.File("temp.txt");
 
-    // Waits for the download command and answers with the start marker.
-    void AcceptCommand(const std::string& command = "chandumprams")
-    {
-        ASSERT_TRUE(receiver.WaitFor(command, 5000));
-        receiver.SendLine(kStart);
-    }
+  // Waits for the download command and answers with the start marker.
+  void AcceptCommand(const std::string& command = "chandumprams") {
+    ASSERT_TRUE(receiver.WaitFor(command, 5000));
+    receiver.SendLine(kStart);
+  }
 };
 
-TEST_F(Chandump, RefusesMalformedCommandLines)
-{
-    const std::string file = output;
-    ExpectRefusals({
-        {{}, kUsage, ""},
-        {{"-f"}, kUsage, ""},
-        {{"-c", file}, kUsage, ""},
-        {{"-t", file}, kUsage, ""},
-        {{"-p2", file}, kUsage, ""},
-        {{"-p", "0", file}, "", "invalid port\n"},
-        {{"-b", "x", file}, "", "invalid baudrate\n"},
-        {{"-p", "2", "-b", "57600"}, "", "Error: unable to open file.\n"},
-        {{dir.File("missing/out.txt")}, "", "Error: unable to open file.\n"},
-    });
-    EXPECT_FALSE(FileExists(output));
+TEST_F(Chandump, RefusesMalformedCommandLines) {
+  const std::string file = output;
+  ExpectRefusals({
+      {{}, kUsage, ""},
+      {{"-f"}, kUsage, ""},
+      {{"-c", file}, kUsage, ""},
+      {{"-t", file}, kUsage, ""},
+      {{"-p2", file}, kUsage, ""},
+      {{"-p", "0", file}, "", "invalid port\n"},
+      {{"-b", "x", file}, "", "invalid baudrate\n"},
+      {{"-p", "2", "-b", "57600"}, "", "Error: unable to open file.\n"},
+      {{dir.File("missing/out.txt")}, "", "Error: unable to open file.\n"},
+  });
+  EXPECT_FALSE(FileExists(output));
 }
 
-TEST_F(Chandump, AnUnreachablePortLeavesAnEmptyFile)
-{
-    auto tool = Start({output}, {{1, dir.File("no-such-tty")}});
-    ToolResult result = tool->Wait();
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, "Inititialization of COM-port failed (Error: 0x2)\n");
-    EXPECT_EQ(result.out, "");
-    EXPECT_TRUE(FileExists(output));
-    EXPECT_EQ(ReadFileBytes(output), "");
+TEST_F(Chandump, AnUnreachablePortLeavesAnEmptyFile) {
+  auto tool = Start({output}, {{1, dir.File("no-such-tty")}});
+  ToolResult result = tool->Wait();
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "Inititialization of COM-port failed (Error: 0x2)\n");
+  EXPECT_EQ(result.out, "");
+  EXPECT_TRUE(FileExists(output));
+  EXPECT_EQ(ReadFileBytes(output), "");
 }
 
-TEST_F(Chandump, DownloadsTheRecordLinesBetweenTheMarkers)
-{
-    auto tool = Start({output});
-    ASSERT_TRUE(receiver.WaitFor("chandumprams", 5000));
-    termios settings = receiver.Settings();
-    EXPECT_EQ(cfgetospeed(&settings), static_cast<speed_t>(B38400));
-    EXPECT_NE(settings.c_cflag & CRTSCTS, 0u);
-    EXPECT_TRUE(receiver.Exclusive());
-    receiver.SendLine(kStart);
-    receiver.SendLine("ASTRA 8192 11836000 h 27500   2 28106   101   102   101 1 0 \"Das Erste\" 7 \"ARD\"");
-    receiver.Send("S19\t2E\r\r 10744000\tv\n");
-    receiver.SendLine("");
-    receiver.SendLine("\"Astra 19,2\xB0 O\"");
+TEST_F(Chandump, DownloadsTheRecordLinesBetweenTheMarkers) {
+  auto tool = Start({output});
+  ASSERT_TRUE(receiver.WaitFor("chandumprams", 5000));
+  termios settings = receiver.Settings();
+  EXPECT_EQ(cfgetospeed(&settings), static_cast<speed_t>(B38400));
+  EXPECT_NE(settings.c_cflag & CRTSCTS, 0u);
+  EXPECT_TRUE(receiver.Exclusive());
+  receiver.SendLine(kStart);
+  receiver.SendLine(
+      "ASTRA 8192 11836000 h 27500   2 28106   101   102   101 1 0 \"Das Erste\" 7 \"ARD\"");
+  receiver.Send("S19\t2E\r\r 10744000\tv\n");
+  receiver.SendLine("");
+  receiver.SendLine("\"Astra 19,2\xB0 O\"");
+  receiver.SendLine(kStop);
+  ToolResult result = tool->Wait();
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out, kConnected + "38400\n[001]\r[002]\r[003]\r[004]\r");
+  EXPECT_EQ(
+      ReadFileBytes(output),
+      "ASTRA 8192 11836000 h 27500   2 28106   101   102   101 1 0 \"Das Erste\" 7 \"ARD\"\r\n"
+      "S192E 10744000v\r\n"
+      "\r\n"
+      "\"Astra 19,2\xB0 O\"\r\n");
+  EXPECT_EQ(receiver.Received(), "chandumprams");
+  EXPECT_FALSE(receiver.Exclusive());
+}
+
+TEST_F(Chandump, TakesOptionsForCommandPortAndRate) {
+  struct Case {
+    std::vector<std::string> options;
+    int port;
+    std::string command;
+    uint32_t rate;
+  };
+  const Case cases[] = {
+      {{"-l"}, 1, "chandumplist", 38400},
+      {{"-f", "-b", "57600"}, 1, "chandumprams", 115200},
+      {{"-p", "3", "-b", "250000"}, 3, "chandumprams", 250000},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.command + " " + std::to_string(test.rate));
+    std::vector<std::string> arguments = test.options;
+    arguments.push_back(output);
+    auto tool = Start(arguments, {{test.port, receiver.DevicePath()}});
+    AcceptCommand(test.command);
+    EXPECT_EQ(receiver.LineRate(), test.rate);
+    receiver.SendLine("record");
     receiver.SendLine(kStop);
     ToolResult result = tool->Wait();
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.out, kConnected + "38400\n[001]\r[002]\r[003]\r[004]\r");
-    EXPECT_EQ(ReadFileBytes(output),
-              "ASTRA 8192 11836000 h 27500   2 28106   101   102   101 1 0 \"Das Erste\" 7 \"ARD\"\r\n"
-              "S192E 10744000v\r\n"
-              "\r\n"
-              "\"Astra 19,2\xB0 O\"\r\n");
-    EXPECT_EQ(receiver.Received(), "chandumprams");
-    EXPECT_FALSE(receiver.Exclusive());
+    EXPECT_EQ(result.out, kConnected + std::to_string(test.rate) + "\n[001]\r");
+    EXPECT_EQ(ReadFileBytes(output), "record\r\n");
+  }
 }
 
-TEST_F(Chandump, TakesOptionsForCommandPortAndRate)
-{
-    struct Case {
-        std::vector<std::string> options;
-        int port;
-        std::string command;
-        uint32_t rate;
-    };
-    const Case cases[] = {
-        {{"-l"}, 1, "chandumplist", 38400},
-        {{"-f", "-b", "57600"}, 1, "chandumprams", 115200},
-        {{"-p", "3", "-b", "250000"}, 3, "chandumprams", 250000},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.command + " " + std::to_string(test.rate));
-        std::vector<std::string> arguments = test.options;
-        arguments.push_back(output);
-        auto tool = Start(arguments, {{test.port, receiver.DevicePath()}});
-        AcceptCommand(test.command);
-        EXPECT_EQ(receiver.LineRate(), test.rate);
-        receiver.SendLine("record");
-        receiver.SendLine(kStop);
-        ToolResult result = tool->Wait();
-        EXPECT_EQ(result.exitCode, 0);
-        EXPECT_EQ(result.out, kConnected + std::to_string(test.rate) + "\n[001]\r");
-        EXPECT_EQ(ReadFileBytes(output), "record\r\n");
-    }
+TEST_F(Chandump, FindsTheStartMarkerInsideOtherText) {
+  auto tool = Start({output});
+  ASSERT_TRUE(receiver.WaitFor("chandumprams", 5000));
+  receiver.SendLine("ok " + kStart + " 1999 channels");
+  receiver.SendLine("one");
+  receiver.SendLine("end: " + kStop + " bye");
+  ToolResult result = tool->Wait();
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(ReadFileBytes(output), "one\r\n");
 }
 
-TEST_F(Chandump, FindsTheStartMarkerInsideOtherText)
-{
-    auto tool = Start({output});
-    ASSERT_TRUE(receiver.WaitFor("chandumprams", 5000));
-    receiver.SendLine("ok " + kStart + " 1999 channels");
-    receiver.SendLine("one");
-    receiver.SendLine("end: " + kStop + " bye");
-    ToolResult result = tool->Wait();
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(ReadFileBytes(output), "one\r\n");
+TEST_F(Chandump, AWrongFirstLineFailsUnlessIgnored) {
+  auto refused = Start({output});
+  ASSERT_TRUE(receiver.WaitFor("chandumprams", 5000));
+  receiver.SendLine("unknown command");
+  ToolResult result = refused->Wait();
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "connecting...");
+  EXPECT_EQ(result.err, kCannotConnect);
+  EXPECT_EQ(ReadFileBytes(output), "");
+
+  auto ignoring = Start({"-i", output});
+  ASSERT_TRUE(receiver.WaitFor("chandumprams", 5000));
+  receiver.SendLine("unknown command");
+  receiver.SendLine("first");
+  receiver.SendLine("second");
+  receiver.SendLine(kStop);
+  result = ignoring->Wait();
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, kConnected + "38400, ignore response\n[001]\r[002]\r");
+  EXPECT_EQ(ReadFileBytes(output), "first\r\nsecond\r\n");
 }
 
-TEST_F(Chandump, AWrongFirstLineFailsUnlessIgnored)
-{
-    auto refused = Start({output});
-    ASSERT_TRUE(receiver.WaitFor("chandumprams", 5000));
-    receiver.SendLine("unknown command");
-    ToolResult result = refused->Wait();
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, "connecting...");
-    EXPECT_EQ(result.err, kCannotConnect);
-    EXPECT_EQ(ReadFileBytes(output), "");
-
-    auto ignoring = Start({"-i", output});
-    ASSERT_TRUE(receiver.WaitFor("chandumprams", 5000));
-    receiver.SendLine("unknown command");
-    receiver.SendLine("first");
-    receiver.SendLine("second");
-    receiver.SendLine(kStop);
-    result = ignoring->Wait();
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, kConnected + "38400, ignore response\n[001]\r[002]\r");
-    EXPECT_EQ(ReadFileBytes(output), "first\r\nsecond\r\n");
+TEST_F(Chandump, ASilentReceiverCannotBeConnected) {
+  auto tool = Start({output});
+  ASSERT_TRUE(receiver.WaitFor("chandumprams", 5000));
+  ToolResult result = tool->Wait();
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, kCannotConnect);
 }
 
-TEST_F(Chandump, ASilentReceiverCannotBeConnected)
-{
-    auto tool = Start({output});
-    ASSERT_TRUE(receiver.WaitFor("chandumprams", 5000));
-    ToolResult result = tool->Wait();
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, kCannotConnect);
+TEST_F(Chandump, SilenceInTheMiddleKeepsTheLinesReceivedSoFar) {
+  auto tool = Start({output});
+  AcceptCommand();
+  receiver.SendLine("one");
+  receiver.SendLine("two");
+  receiver.Send("thr");
+  ToolResult result = tool->Wait();
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, kConnected + "38400\n[001]\r[002]\r");
+  EXPECT_EQ(result.err, "timeout or read error: 0x6e\n");
+  EXPECT_EQ(ReadFileBytes(output), "one\r\ntwo\r\n");
+  // Released for the next opener, failure or not.
+  EXPECT_FALSE(receiver.Exclusive());
 }
 
-TEST_F(Chandump, SilenceInTheMiddleKeepsTheLinesReceivedSoFar)
-{
-    auto tool = Start({output});
-    AcceptCommand();
-    receiver.SendLine("one");
-    receiver.SendLine("two");
-    receiver.Send("thr");
-    ToolResult result = tool->Wait();
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, kConnected + "38400\n[001]\r[002]\r");
-    EXPECT_EQ(result.err, "timeout or read error: 0x6e\n");
-    EXPECT_EQ(ReadFileBytes(output), "one\r\ntwo\r\n");
-    // Released for the next opener, failure or not.
-    EXPECT_FALSE(receiver.Exclusive());
-}
-
-TEST_F(Chandump, SwitchesTheRateWithTheReceiverFirst)
-{
-    for (const char* answer : {"S_OK: 57600", "what?"}) {
-        SCOPED_TRACE(answer);
-        auto tool = Start({"-x", "-b", "57600", output});
-        ASSERT_TRUE(receiver.WaitFor("baudrate57600\n", 5000));
-        receiver.SendLine(answer);
-        AcceptCommand();
-        EXPECT_EQ(receiver.LineRate(), 57600u);
-        receiver.SendLine("record");
-        receiver.SendLine(kStop);
-        ASSERT_TRUE(receiver.WaitFor("baudratereset", 5000));
-        receiver.SendLine("S_OK:");
-        ToolResult result = tool->Wait();
-        EXPECT_EQ(result.exitCode, 0);
-        EXPECT_EQ(result.out, kConnected + "57600\n[001]\r");
-        EXPECT_EQ(ReadFileBytes(output), "record\r\n");
-        EXPECT_EQ(receiver.Unconsumed(), "");
-    }
-}
-
-TEST_F(Chandump, RetriesTheConnectOnceAfterARateSwitch)
-{
+TEST_F(Chandump, SwitchesTheRateWithTheReceiverFirst) {
+  for (const char* answer : {"S_OK: 57600", "what?"}) {
+    SCOPED_TRACE(answer);
     auto tool = Start({"-x", "-b", "57600", output});
     ASSERT_TRUE(receiver.WaitFor("baudrate57600\n", 5000));
-    receiver.SendLine("S_OK:");
-    ASSERT_TRUE(receiver.WaitFor("chandumprams", 5000));
-    receiver.SendLine("garbled");
+    receiver.SendLine(answer);
     AcceptCommand();
+    EXPECT_EQ(receiver.LineRate(), 57600u);
+    receiver.SendLine("record");
     receiver.SendLine(kStop);
     ASSERT_TRUE(receiver.WaitFor("baudratereset", 5000));
     receiver.SendLine("S_OK:");
     ToolResult result = tool->Wait();
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, kConnected + "57600\n");
-    EXPECT_EQ(receiver.Received(), "baudrate57600\nchandumpramschandumpramsbaudratereset");
-
-    auto failing = Start({"-x", "-b", "57600", output});
-    ASSERT_TRUE(receiver.WaitFor("baudrate57600\n", 5000));
-    receiver.SendLine("S_OK:");
-    ASSERT_TRUE(receiver.WaitFor("chandumprams", 5000));
-    receiver.SendLine("garbled");
-    ASSERT_TRUE(receiver.WaitFor("chandumprams", 5000));
-    receiver.SendLine("garbled again");
-    result = failing->Wait();
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, "connecting...");
-    EXPECT_EQ(result.err, kCannotConnect);
+    EXPECT_EQ(result.out, kConnected + "57600\n[001]\r");
+    EXPECT_EQ(ReadFileBytes(output), "record\r\n");
+    EXPECT_EQ(receiver.Unconsumed(), "");
+  }
 }
 
-TEST_F(Chandump, CountsAThousandRecords)
-{
-    auto tool = Start({output});
-    AcceptCommand();
-    std::string lines;
-    std::string expected;
-    for (int i = 1; i <= 1000; ++i) {
-        lines += "record " + std::to_string(i) + "\r\n";
-        expected += "record " + std::to_string(i) + "\r\n";
-    }
-    receiver.Send(lines + kStop + "\r\n");
-    ToolResult result = tool->Wait();
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(ReadFileBytes(output), expected);
-    EXPECT_EQ(result.out.substr(result.out.size() - 13), "[999]\r[1000]\r");
+TEST_F(Chandump, RetriesTheConnectOnceAfterARateSwitch) {
+  auto tool = Start({"-x", "-b", "57600", output});
+  ASSERT_TRUE(receiver.WaitFor("baudrate57600\n", 5000));
+  receiver.SendLine("S_OK:");
+  ASSERT_TRUE(receiver.WaitFor("chandumprams", 5000));
+  receiver.SendLine("garbled");
+  AcceptCommand();
+  receiver.SendLine(kStop);
+  ASSERT_TRUE(receiver.WaitFor("baudratereset", 5000));
+  receiver.SendLine("S_OK:");
+  ToolResult result = tool->Wait();
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, kConnected + "57600\n");
+  EXPECT_EQ(receiver.Received(), "baudrate57600\nchandumpramschandumpramsbaudratereset");
+
+  auto failing = Start({"-x", "-b", "57600", output});
+  ASSERT_TRUE(receiver.WaitFor("baudrate57600\n", 5000));
+  receiver.SendLine("S_OK:");
+  ASSERT_TRUE(receiver.WaitFor("chandumprams", 5000));
+  receiver.SendLine("garbled");
+  ASSERT_TRUE(receiver.WaitFor("chandumprams", 5000));
+  receiver.SendLine("garbled again");
+  result = failing->Wait();
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "connecting...");
+  EXPECT_EQ(result.err, kCannotConnect);
+}
+
+TEST_F(Chandump, CountsAThousandRecords) {
+  auto tool = Start({output});
+  AcceptCommand();
+  std::string lines;
+  std::string expected;
+  for (int i = 1; i <= 1000; ++i) {
+    lines += "record " + std::to_string(i) + "\r\n";
+    expected += "record " + std::to_string(i) + "\r\n";
+  }
+  receiver.Send(lines + kStop + "\r\n");
+  ToolResult result = tool->Wait();
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(ReadFileBytes(output), expected);
+  EXPECT_EQ(result.out.substr(result.out.size() - 13), "[999]\r[1000]\r");
 }
 
 // A file that cannot take the lines must not end as a successful download.
-TEST_F(Chandump, AFileThatCannotBeWrittenFailsTheDownload)
-{
-    auto tool = Start({"/dev/full"});
-    AcceptCommand();
-    receiver.SendLine("record");
-    receiver.SendLine(kStop);
-    ToolResult result = tool->Wait();
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, "Error: unable to write file (0x1c).\n");
+TEST_F(Chandump, AFileThatCannotBeWrittenFailsTheDownload) {
+  auto tool = Start({"/dev/full"});
+  AcceptCommand();
+  receiver.SendLine("record");
+  receiver.SendLine(kStop);
+  ToolResult result = tool->Wait();
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "Error: unable to write file (0x1c).\n");
 }
 
 }  // namespace

@@ -22,276 +22,262 @@ const std::string kConnected = "connecting...\rreceiver connected, baudrate: ";
 
 using Lines = std::vector<std::string>;
 
-std::string Progress(unsigned total, unsigned added, unsigned failed)
-{
-    return "Total:" + std::to_string(total) + " / Added:" + std::to_string(added) + " / Failed:" +
-           std::to_string(failed) + "\r";
+std::string Progress(unsigned total, unsigned added, unsigned failed) {
+  return "Total:" + std::to_string(total) + " / Added:" + std::to_string(added) +
+         " / Failed:" + std::to_string(failed) + "\r";
 }
 
-std::string Totals(unsigned total, unsigned added, unsigned failed, unsigned unknown)
-{
-    return std::string(60, ' ') + "\r" + "Total:   " + std::to_string(total) + "\nAdded:   " + std::to_string(added) +
-           "\nFailed:  " + std::to_string(failed) + "\nUnknown: " + std::to_string(unknown) + "\n";
+std::string Totals(unsigned total, unsigned added, unsigned failed, unsigned unknown) {
+  return std::string(60, ' ') + "\r" + "Total:   " + std::to_string(total) +
+         "\nAdded:   " + std::to_string(added) + "\nFailed:  " + std::to_string(failed) +
+         "\nUnknown: " + std::to_string(unknown) + "\n";
 }
 
 class Chanload : public ToolFixture {
-protected:
-    Chanload() : ToolFixture(CHANLOAD_PATH) {}
+ protected:
+  Chanload() : ToolFixture(CHANLOAD_PATH) {}
 
-    std::string input = dir.File("test.txt");
+  std::string input = dir.File("test.txt");
 
-    std::unique_ptr<ToolProcess> StartWith(const std::string& content, std::vector<std::string> options = {})
-    {
-        WriteFileBytes(input, content);
-        options.push_back(input);
-        return Start(options);
+  std::unique_ptr<ToolProcess> StartWith(const std::string& content,
+                                         std::vector<std::string> options = {}) {
+    WriteFileBytes(input, content);
+    options.push_back(input);
+    return Start(options);
+  }
+
+  void Connect() {
+    ASSERT_TRUE(receiver.WaitFor("chanloadrams", 5000));
+    receiver.SendLine(kStart);
+  }
+
+  // Reads `count` upload lines, answering each with `answer` (none when empty).
+  Lines Answer(int count, const std::string& answer) {
+    Lines lines;
+    for (int i = 0; i < count; ++i) {
+      std::string line;
+      if (!receiver.NextLine(line, 5000)) break;
+      lines.push_back(line);
+      if (!answer.empty()) receiver.SendLine(answer);
     }
+    return lines;
+  }
 
-    void Connect()
-    {
-        ASSERT_TRUE(receiver.WaitFor("chanloadrams", 5000));
-        receiver.SendLine(kStart);
-    }
-
-    // Reads `count` upload lines, answering each with `answer` (none when empty).
-    Lines Answer(int count, const std::string& answer)
-    {
-        Lines lines;
-        for (int i = 0; i < count; ++i) {
-            std::string line;
-            if (!receiver.NextLine(line, 5000))
-                break;
-            lines.push_back(line);
-            if (!answer.empty())
-                receiver.SendLine(answer);
-        }
-        return lines;
-    }
-
-    void ExpectStopMarker() { EXPECT_TRUE(receiver.WaitFor(kStopLine, 15000)); }
+  void ExpectStopMarker() { EXPECT_TRUE(receiver.WaitFor(kStopLine, 15000)); }
 };
 
-TEST_F(Chanload, RefusesMalformedCommandLinesAndMissingFiles)
-{
-    WriteFileBytes(input, "x\n");
-    ExpectRefusals({
-        {{}, kUsage, ""},
-        {{"-c", input}, kUsage, ""},
-        {{"-l", input}, kUsage, ""},
-        {{"-x", "-l", input}, kUsage, ""},
-        {{"-p", "0", input}, "", "invalid port\n"},
-        {{"-b", "0", input}, "", "invalid baudrate\n"},
-        {{dir.File("missing.txt")}, "", "Error: unable to open file.\n"},
-        {{dir.Path()}, "", "Error: unable to open file.\n"},
-        {{"-x", "-t"}, kUsage, ""},
-        {{"-p", "2"}, "", "Error: unable to open file.\n"},
-    });
+TEST_F(Chanload, RefusesMalformedCommandLinesAndMissingFiles) {
+  WriteFileBytes(input, "x\n");
+  ExpectRefusals({
+      {{}, kUsage, ""},
+      {{"-c", input}, kUsage, ""},
+      {{"-l", input}, kUsage, ""},
+      {{"-x", "-l", input}, kUsage, ""},
+      {{"-p", "0", input}, "", "invalid port\n"},
+      {{"-b", "0", input}, "", "invalid baudrate\n"},
+      {{dir.File("missing.txt")}, "", "Error: unable to open file.\n"},
+      {{dir.Path()}, "", "Error: unable to open file.\n"},
+      {{"-x", "-t"}, kUsage, ""},
+      {{"-p", "2"}, "", "Error: unable to open file.\n"},
+  });
 }
 
-TEST_F(Chanload, AnUnreachablePortIsReported)
-{
-    WriteFileBytes(input, "x\n");
-    ToolResult result = Start({input}, {{1, dir.File("no-such-tty")}})->Wait();
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, "Inititialization of COM-port failed (Error: 0x2)\n");
+TEST_F(Chanload, AnUnreachablePortIsReported) {
+  WriteFileBytes(input, "x\n");
+  ToolResult result = Start({input}, {{1, dir.File("no-such-tty")}})->Wait();
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "Inititialization of COM-port failed (Error: 0x2)\n");
 }
 
-TEST_F(Chanload, UploadsEveryRecordWithItsChecksum)
-{
-    auto tool = StartWith("abc\r\n\r\nx\ty\r\nlast");
-    Connect();
-    Lines lines = Answer(4, "added!");
-    ExpectStopMarker();
-    ToolResult result = tool->Wait();
-    EXPECT_EQ(lines, (Lines{"abc      294", "        0", "x\ty      241", "last      436"}));
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.out, kConnected + "38400\n" + Progress(1, 1, 0) + Progress(2, 2, 0) + Progress(3, 3, 0) +
-                              Progress(4, 4, 0) + Totals(4, 4, 0, 0));
-    EXPECT_EQ(receiver.Unconsumed(), "");
+TEST_F(Chanload, UploadsEveryRecordWithItsChecksum) {
+  auto tool = StartWith("abc\r\n\r\nx\ty\r\nlast");
+  Connect();
+  Lines lines = Answer(4, "added!");
+  ExpectStopMarker();
+  ToolResult result = tool->Wait();
+  EXPECT_EQ(lines, (Lines{"abc      294", "        0", "x\ty      241", "last      436"}));
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out, kConnected + "38400\n" + Progress(1, 1, 0) + Progress(2, 2, 0) +
+                            Progress(3, 3, 0) + Progress(4, 4, 0) + Totals(4, 4, 0, 0));
+  EXPECT_EQ(receiver.Unconsumed(), "");
 }
 
-TEST_F(Chanload, AnEmptyFileSendsOnlyTheStopMarker)
-{
-    auto tool = StartWith("");
-    Connect();
-    ExpectStopMarker();
-    ToolResult result = tool->Wait();
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, kConnected + "38400\n" + Totals(0, 0, 0, 0));
-    EXPECT_EQ(receiver.Received(), "chanloadrams" + kStopLine);
+TEST_F(Chanload, AnEmptyFileSendsOnlyTheStopMarker) {
+  auto tool = StartWith("");
+  Connect();
+  ExpectStopMarker();
+  ToolResult result = tool->Wait();
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, kConnected + "38400\n" + Totals(0, 0, 0, 0));
+  EXPECT_EQ(receiver.Received(), "chanloadrams" + kStopLine);
 }
 
-TEST_F(Chanload, TogglesThePolarisationAndSplitsOverlongLines)
-{
-    auto tool = StartWith("ASTRA 8192 11836000 h 27500 \"h\"\n" + std::string(3000, 'q') + "\n", {"-t"});
-    Connect();
-    Lines lines = Answer(3, "added!");
-    ExpectStopMarker();
-    EXPECT_EQ(tool->Wait().exitCode, 0);
-    ASSERT_EQ(lines.size(), 3u);
-    // "h" became "v": the checksum grows by 14.
-    EXPECT_EQ(lines[0], "ASTRA 8192 11836000 v 27500 \"h\"     1538");
-    EXPECT_EQ(lines[1], std::string(2047, 'q') + "   231311");
-    EXPECT_EQ(lines[2], std::string(953, 'q') + "   107689");
+TEST_F(Chanload, TogglesThePolarisationAndSplitsOverlongLines) {
+  auto tool =
+      StartWith("ASTRA 8192 11836000 h 27500 \"h\"\n" + std::string(3000, 'q') + "\n", {"-t"});
+  Connect();
+  Lines lines = Answer(3, "added!");
+  ExpectStopMarker();
+  EXPECT_EQ(tool->Wait().exitCode, 0);
+  ASSERT_EQ(lines.size(), 3u);
+  // "h" became "v": the checksum grows by 14.
+  EXPECT_EQ(lines[0], "ASTRA 8192 11836000 v 27500 \"h\"     1538");
+  EXPECT_EQ(lines[1], std::string(2047, 'q') + "   231311");
+  EXPECT_EQ(lines[2], std::string(953, 'q') + "   107689");
 }
 
-TEST_F(Chanload, ARefusedRecordIsSentTenTimes)
-{
-    auto tool = StartWith("one\ntwo\n");
-    Connect();
-    Lines lines = Answer(20, "Failed!");
-    ExpectStopMarker();
-    ToolResult result = tool->Wait();
-    Lines expected(10, "one      322");
-    expected.insert(expected.end(), 10, "two      346");
-    EXPECT_EQ(lines, expected);
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, kConnected + "38400\n" + Progress(1, 0, 1) + Progress(2, 0, 2) + Totals(2, 0, 2, 0));
+TEST_F(Chanload, ARefusedRecordIsSentTenTimes) {
+  auto tool = StartWith("one\ntwo\n");
+  Connect();
+  Lines lines = Answer(20, "Failed!");
+  ExpectStopMarker();
+  ToolResult result = tool->Wait();
+  Lines expected(10, "one      322");
+  expected.insert(expected.end(), 10, "two      346");
+  EXPECT_EQ(lines, expected);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out,
+            kConnected + "38400\n" + Progress(1, 0, 1) + Progress(2, 0, 2) + Totals(2, 0, 2, 0));
 }
 
-TEST_F(Chanload, ARecordRefusedAFewTimesIsSentAgainUntilAdded)
-{
-    auto tool = StartWith("one\n");
-    Connect();
-    Lines lines = Answer(3, "Failed!");
-    lines.push_back(Answer(1, "Command added!\t").front());
-    ExpectStopMarker();
-    ToolResult result = tool->Wait();
-    EXPECT_EQ(lines, Lines(4, "one      322"));
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, kConnected + "38400\n" + Progress(1, 1, 0) + Totals(1, 1, 0, 0));
+TEST_F(Chanload, ARecordRefusedAFewTimesIsSentAgainUntilAdded) {
+  auto tool = StartWith("one\n");
+  Connect();
+  Lines lines = Answer(3, "Failed!");
+  lines.push_back(Answer(1, "Command added!\t").front());
+  ExpectStopMarker();
+  ToolResult result = tool->Wait();
+  EXPECT_EQ(lines, Lines(4, "one      322"));
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, kConnected + "38400\n" + Progress(1, 1, 0) + Totals(1, 1, 0, 0));
 }
 
 // An answer that comes after the 500 ms, once the next line has begun,
 // counts for that next line. Waiting for that line instead of sleeping keeps
 // the answer out of both windows' edges on a busy machine.
-TEST_F(Chanload, ALateAnswerCountsForTheNextLine)
-{
-    auto tool = StartWith("one\ntwo\nthree\n");
+TEST_F(Chanload, ALateAnswerCountsForTheNextLine) {
+  auto tool = StartWith("one\ntwo\nthree\n");
+  Connect();
+  Answer(1, "");
+  ASSERT_TRUE(receiver.WaitFor("two", 5000));
+  receiver.SendLine("added!");
+  Answer(1, "");  // the rest of the second line
+  Answer(1, "added!");
+  ExpectStopMarker();
+  ToolResult result = tool->Wait();
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, kConnected + "38400\n" + Progress(1, 0, 0) + Progress(2, 1, 0) +
+                            Progress(3, 2, 0) + Totals(3, 2, 0, 1));
+}
+
+TEST_F(Chanload, UnansweredRecordsInARowAbortTheUpload) {
+  struct Case {
+    int answered;  // records answered before the receiver falls silent
+    unsigned total;
+  };
+  for (const Case& test : {Case{0, 4}, Case{1, 6}}) {
+    SCOPED_TRACE(test.answered);
+    auto tool = StartWith("1\n2\n3\n4\n5\n6\n7\n8\n");
     Connect();
-    Answer(1, "");
-    ASSERT_TRUE(receiver.WaitFor("two", 5000));
-    receiver.SendLine("added!");
-    Answer(1, "");  // the rest of the second line
-    Answer(1, "added!");
-    ExpectStopMarker();
+    Answer(test.answered, "added!");
+    // Every further record goes out once, then the stop marker.
+    unsigned added = static_cast<unsigned>(test.answered);
+    Lines silent = Answer(static_cast<int>(test.total - added) + 1, "");
     ToolResult result = tool->Wait();
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, kConnected + "38400\n" + Progress(1, 0, 0) + Progress(2, 1, 0) + Progress(3, 2, 0) +
-                              Totals(3, 2, 0, 1));
-}
-
-TEST_F(Chanload, UnansweredRecordsInARowAbortTheUpload)
-{
-    struct Case {
-        int answered;  // records answered before the receiver falls silent
-        unsigned total;
-    };
-    for (const Case& test : {Case{0, 4}, Case{1, 6}}) {
-        SCOPED_TRACE(test.answered);
-        auto tool = StartWith("1\n2\n3\n4\n5\n6\n7\n8\n");
-        Connect();
-        Answer(test.answered, "added!");
-        // Every further record goes out once, then the stop marker.
-        unsigned added = static_cast<unsigned>(test.answered);
-        Lines silent = Answer(static_cast<int>(test.total - added) + 1, "");
-        ToolResult result = tool->Wait();
-        EXPECT_EQ(result.exitCode, 1);
-        ASSERT_EQ(silent.size(), test.total - added + 1);
-        EXPECT_EQ(silent.back() + "\n", kStopLine);
-        EXPECT_EQ(result.out.substr(result.out.find(std::string(60, ' '))),
-                  Totals(test.total, added, 0, test.total - added) + "error (0x6e): transfer aborted\n");
-    }
-}
-
-TEST_F(Chanload, AWrongStartLineFailsUnlessIgnored)
-{
-    auto refused = StartWith("one\n");
-    ASSERT_TRUE(receiver.WaitFor("chanloadrams", 5000));
-    receiver.SendLine("### start dumping program list ###");
-    ToolResult result = refused->Wait();
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, "\rCan't connect to receiver (invalid response or timeout).\n");
-    EXPECT_EQ(receiver.Received(), "chanloadrams");
-
-    auto ignoring = StartWith("one\n", {"-i"});
-    ASSERT_TRUE(receiver.WaitFor("chanloadrams", 5000));
-    receiver.SendLine("busy");
-    Lines lines = Answer(1, "added!");
-    ExpectStopMarker();
-    result = ignoring->Wait();
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(lines, Lines{"one      322"});
-    EXPECT_EQ(result.out, kConnected + "38400, ignore response\n" + Progress(1, 1, 0) + Totals(1, 1, 0, 0));
+    ASSERT_EQ(silent.size(), test.total - added + 1);
+    EXPECT_EQ(silent.back() + "\n", kStopLine);
+    EXPECT_EQ(
+        result.out.substr(result.out.find(std::string(60, ' '))),
+        Totals(test.total, added, 0, test.total - added) + "error (0x6e): transfer aborted\n");
+  }
 }
 
-TEST_F(Chanload, SwitchesTheRateAndResetsItAtTheEnd)
-{
-    auto tool = StartWith("one\n", {"-x", "-b", "57600"});
-    ASSERT_TRUE(receiver.WaitFor("baudrate57600\n", 5000));
-    receiver.SendLine("S_OK:");
-    Connect();
-    EXPECT_EQ(receiver.LineRate(), 57600u);
-    Answer(1, "added!");
-    ExpectStopMarker();
-    ASSERT_TRUE(receiver.WaitFor("baudratereset", 5000));
-    ToolResult result = tool->Wait();
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, kConnected + "57600\n" + Progress(1, 1, 0) + Totals(1, 1, 0, 0));
-    EXPECT_EQ(receiver.Unconsumed(), "");
+TEST_F(Chanload, AWrongStartLineFailsUnlessIgnored) {
+  auto refused = StartWith("one\n");
+  ASSERT_TRUE(receiver.WaitFor("chanloadrams", 5000));
+  receiver.SendLine("### start dumping program list ###");
+  ToolResult result = refused->Wait();
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "\rCan't connect to receiver (invalid response or timeout).\n");
+  EXPECT_EQ(receiver.Received(), "chanloadrams");
+
+  auto ignoring = StartWith("one\n", {"-i"});
+  ASSERT_TRUE(receiver.WaitFor("chanloadrams", 5000));
+  receiver.SendLine("busy");
+  Lines lines = Answer(1, "added!");
+  ExpectStopMarker();
+  result = ignoring->Wait();
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(lines, Lines{"one      322"});
+  EXPECT_EQ(result.out,
+            kConnected + "38400, ignore response\n" + Progress(1, 1, 0) + Totals(1, 1, 0, 0));
 }
 
-TEST_F(Chanload, ARateSwitchThatCannotBeSentFailsTheConnect)
-{
-    receiver.StallWrites();
-    ToolResult result = StartWith("one\n", {"-x", "-b", "57600"})->Wait();
-    receiver.ResumeWrites();
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "\rCan't connect to receiver over serial port 1.\n");
+TEST_F(Chanload, SwitchesTheRateAndResetsItAtTheEnd) {
+  auto tool = StartWith("one\n", {"-x", "-b", "57600"});
+  ASSERT_TRUE(receiver.WaitFor("baudrate57600\n", 5000));
+  receiver.SendLine("S_OK:");
+  Connect();
+  EXPECT_EQ(receiver.LineRate(), 57600u);
+  Answer(1, "added!");
+  ExpectStopMarker();
+  ASSERT_TRUE(receiver.WaitFor("baudratereset", 5000));
+  ToolResult result = tool->Wait();
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, kConnected + "57600\n" + Progress(1, 1, 0) + Totals(1, 1, 0, 0));
+  EXPECT_EQ(receiver.Unconsumed(), "");
+}
+
+TEST_F(Chanload, ARateSwitchThatCannotBeSentFailsTheConnect) {
+  receiver.StallWrites();
+  ToolResult result = StartWith("one\n", {"-x", "-b", "57600"})->Wait();
+  receiver.ResumeWrites();
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "\rCan't connect to receiver over serial port 1.\n");
 }
 
 // While the receiver takes no bytes the port is reopened after each write
 // time-out; the RX thread started on the new port reads the answers.
-TEST_F(Chanload, GoesOnWhenAStalledReceiverReadsAgain)
-{
-    auto tool = StartWith("one\ntwo\nthree\n");
-    Connect();
-    Answer(1, "");
-    receiver.StallWrites();
-    receiver.SendLine("added!");
-    std::this_thread::sleep_for(1500ms);
-    auto resumed = std::chrono::steady_clock::now();
-    receiver.ResumeWrites();
-    Answer(2, "added!");
-    ExpectStopMarker();
-    ToolResult result = tool->Wait();
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out.substr(result.out.find(std::string(60, ' '))), Totals(3, 3, 0, 0));
-    std::string received = receiver.Received();
-    EXPECT_NE(received.find("two      346\nthree      536\n" + kStopLine), std::string::npos) << received;
-    // Nothing of the second line got through while the receiver was stalled.
-    const std::vector<SentByte>& log = receiver.Log();
-    std::size_t second = received.find("two");
-    ASSERT_LT(second, log.size());
-    EXPECT_GE(log[second].at, resumed);
+TEST_F(Chanload, GoesOnWhenAStalledReceiverReadsAgain) {
+  auto tool = StartWith("one\ntwo\nthree\n");
+  Connect();
+  Answer(1, "");
+  receiver.StallWrites();
+  receiver.SendLine("added!");
+  std::this_thread::sleep_for(1500ms);
+  auto resumed = std::chrono::steady_clock::now();
+  receiver.ResumeWrites();
+  Answer(2, "added!");
+  ExpectStopMarker();
+  ToolResult result = tool->Wait();
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out.substr(result.out.find(std::string(60, ' '))), Totals(3, 3, 0, 0));
+  std::string received = receiver.Received();
+  EXPECT_NE(received.find("two      346\nthree      536\n" + kStopLine), std::string::npos)
+      << received;
+  // Nothing of the second line got through while the receiver was stalled.
+  const std::vector<SentByte>& log = receiver.Log();
+  std::size_t second = received.find("two");
+  ASSERT_LT(second, log.size());
+  EXPECT_GE(log[second].at, resumed);
 }
 
-TEST_F(Chanload, AReceiverThatStopsReadingAbortsTheUpload)
-{
-    auto tool = StartWith("one\ntwo\n");
-    // Stalled before the start marker goes out, so that not even the first
-    // upload line can slip through while the stall is being set up.
-    ASSERT_TRUE(receiver.WaitFor("chanloadrams", 5000));
-    receiver.StallWrites();
-    receiver.SendLine(kStart);
-    ToolResult result = tool->Wait();
-    receiver.ResumeWrites();
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, kConnected + "38400\n" + Progress(1, 0, 0) + Totals(1, 0, 0, 0) +
-                              "error (0x6e): transfer aborted\n");
-    EXPECT_FALSE(receiver.Exclusive());
+TEST_F(Chanload, AReceiverThatStopsReadingAbortsTheUpload) {
+  auto tool = StartWith("one\ntwo\n");
+  // Stalled before the start marker goes out, so that not even the first
+  // upload line can slip through while the stall is being set up.
+  ASSERT_TRUE(receiver.WaitFor("chanloadrams", 5000));
+  receiver.StallWrites();
+  receiver.SendLine(kStart);
+  ToolResult result = tool->Wait();
+  receiver.ResumeWrites();
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, kConnected + "38400\n" + Progress(1, 0, 0) + Totals(1, 0, 0, 0) +
+                            "error (0x6e): transfer aborted\n");
+  EXPECT_FALSE(receiver.Exclusive());
 }
 
 }  // namespace

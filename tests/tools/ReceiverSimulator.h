@@ -11,73 +11,73 @@
 // stalls the receiver.
 #pragma once
 
+#include <termios.h>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <string>
-#include <termios.h>
 #include <thread>
 #include <vector>
 
 struct SentByte {
-    std::chrono::steady_clock::time_point at;  // when the simulator read it
-    unsigned char byte;
+  std::chrono::steady_clock::time_point at;  // when the simulator read it
+  unsigned char byte;
 };
 
 class ReceiverSimulator {
-public:
-    // Creates the pseudo-terminal pair; throws std::runtime_error on failure.
-    ReceiverSimulator();
-    ~ReceiverSimulator();
-    ReceiverSimulator(const ReceiverSimulator&) = delete;
-    ReceiverSimulator& operator=(const ReceiverSimulator&) = delete;
+ public:
+  // Creates the pseudo-terminal pair; throws std::runtime_error on failure.
+  ReceiverSimulator();
+  ~ReceiverSimulator();
+  ReceiverSimulator(const ReceiverSimulator&) = delete;
+  ReceiverSimulator& operator=(const ReceiverSimulator&) = delete;
 
-    // The slave device a tool opens.
-    const std::string& DevicePath() const { return path_; }
+  // The slave device a tool opens.
+  const std::string& DevicePath() const { return path_; }
 
-    // Reads until the bytes not yet consumed contain `text`; consumes them up
-    // to its end. False when it did not come within `timeoutMs`.
-    bool WaitFor(const std::string& text, int timeoutMs);
+  // Reads until the bytes not yet consumed contain `text`; consumes them up
+  // to its end. False when it did not come within `timeoutMs`.
+  bool WaitFor(const std::string& text, int timeoutMs);
 
-    // The next line the tool sent, without its LF. False on a time-out.
-    bool NextLine(std::string& line, int timeoutMs);
+  // The next line the tool sent, without its LF. False on a time-out.
+  bool NextLine(std::string& line, int timeoutMs);
 
-    // Sends bytes to the tool / a line ended with CR LF.
-    void Send(const std::string& bytes);
-    void SendLine(const std::string& text) { Send(text + "\r\n"); }
+  // Sends bytes to the tool / a line ended with CR LF.
+  void Send(const std::string& bytes);
+  void SendLine(const std::string& text) { Send(text + "\r\n"); }
 
-    // Keeps reading (and recording) for `ms` milliseconds, answering nothing.
-    void Listen(int ms);
+  // Keeps reading (and recording) for `ms` milliseconds, answering nothing.
+  void Listen(int ms);
 
-    // Stops taking bytes: returns once the tool's output path is full, and
-    // keeps it full (also after the tool purges it) until ResumeWrites.
-    void StallWrites();
-    void ResumeWrites();
+  // Stops taking bytes: returns once the tool's output path is full, and
+  // keeps it full (also after the tool purges it) until ResumeWrites.
+  void StallWrites();
+  void ResumeWrites();
 
-    // Every byte the tool sent so far, in order, and with read times.
-    std::string Received();
-    const std::vector<SentByte>& Log();
-    // Bytes received but not yet consumed by WaitFor or NextLine.
-    const std::string& Unconsumed() const { return pending_; }
+  // Every byte the tool sent so far, in order, and with read times.
+  std::string Received();
+  const std::vector<SentByte>& Log();
+  // Bytes received but not yet consumed by WaitFor or NextLine.
+  const std::string& Unconsumed() const { return pending_; }
 
-    // The line settings and rate the tool set on its port.
-    termios Settings() const;
-    uint32_t LineRate() const;
-    // Whether the port is marked for exclusive use.
-    bool Exclusive() const;
+  // The line settings and rate the tool set on its port.
+  termios Settings() const;
+  uint32_t LineRate() const;
+  // Whether the port is marked for exclusive use.
+  bool Exclusive() const;
 
-private:
-    // Reads what is there, waiting at most `timeoutMs` for the first byte.
-    void ReadAvailable(int timeoutMs);
-    void KeepFull();
-    bool FillOnce();
+ private:
+  // Reads what is there, waiting at most `timeoutMs` for the first byte.
+  void ReadAvailable(int timeoutMs);
+  void KeepFull();
+  bool FillOnce();
 
-    int master_ = -1;
-    int keeper_ = -1;
-    std::string path_;
-    std::string pending_;
-    std::vector<SentByte> log_;
-    bool filtering_ = false;
-    std::atomic<bool> stalling_{false};
-    std::thread filler_;
+  int master_ = -1;
+  int keeper_ = -1;
+  std::string path_;
+  std::string pending_;
+  std::vector<SentByte> log_;
+  bool filtering_ = false;
+  std::atomic<bool> stalling_{false};
+  std::thread filler_;
 };

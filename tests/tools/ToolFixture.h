@@ -26,43 +26,40 @@ inline const std::string kSharedUsage =
     "                        (no warranty for correct data)\n";
 
 class ToolFixture : public ::testing::Test {
-protected:
-    explicit ToolFixture(std::string executable) : executable_(std::move(executable)) {}
+ protected:
+  explicit ToolFixture(std::string executable) : executable_(std::move(executable)) {}
 
-    // Starts the tool with `arguments`, port 1 on the simulated receiver
-    // unless `ports` says otherwise.
-    std::unique_ptr<ToolProcess> Start(const std::vector<std::string>& arguments,
-                                       std::map<int, std::string> ports = {})
-    {
-        if (ports.empty())
-            ports[1] = receiver.DevicePath();
-        return std::make_unique<ToolProcess>(executable_, arguments, ports, dir.Path());
+  // Starts the tool with `arguments`, port 1 on the simulated receiver
+  // unless `ports` says otherwise.
+  std::unique_ptr<ToolProcess> Start(const std::vector<std::string>& arguments,
+                                     std::map<int, std::string> ports = {}) {
+    if (ports.empty()) ports[1] = receiver.DevicePath();
+    return std::make_unique<ToolProcess>(executable_, arguments, ports, dir.Path());
+  }
+
+  // Runs the tool to its end with nobody scripting the receiver.
+  ToolResult Run(const std::vector<std::string>& arguments) { return Start(arguments)->Wait(); }
+
+  // A command line the tool refuses before it touches the port, and what
+  // it prints for it.
+  struct Refusal {
+    std::vector<std::string> arguments;
+    std::string out;
+    std::string err;
+  };
+  void ExpectRefusals(const std::vector<Refusal>& refusals) {
+    for (const Refusal& refusal : refusals) {
+      SCOPED_TRACE(refusal.arguments.empty() ? "(none)" : refusal.arguments.front());
+      ToolResult result = Run(refusal.arguments);
+      EXPECT_EQ(result.exitCode, 1);
+      EXPECT_EQ(result.out, refusal.out);
+      EXPECT_EQ(result.err, refusal.err);
     }
+  }
 
-    // Runs the tool to its end with nobody scripting the receiver.
-    ToolResult Run(const std::vector<std::string>& arguments) { return Start(arguments)->Wait(); }
+  ReceiverSimulator receiver;
+  TempDir dir;
 
-    // A command line the tool refuses before it touches the port, and what
-    // it prints for it.
-    struct Refusal {
-        std::vector<std::string> arguments;
-        std::string out;
-        std::string err;
-    };
-    void ExpectRefusals(const std::vector<Refusal>& refusals)
-    {
-        for (const Refusal& refusal : refusals) {
-            SCOPED_TRACE(refusal.arguments.empty() ? "(none)" : refusal.arguments.front());
-            ToolResult result = Run(refusal.arguments);
-            EXPECT_EQ(result.exitCode, 1);
-            EXPECT_EQ(result.out, refusal.out);
-            EXPECT_EQ(result.err, refusal.err);
-        }
-    }
-
-    ReceiverSimulator receiver;
-    TempDir dir;
-
-private:
-    std::string executable_;
+ private:
+  std::string executable_;
 };

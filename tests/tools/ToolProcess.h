@@ -2,51 +2,51 @@
 // collects its standard output, standard error and exit code.
 #pragma once
 
+#include <sys/types.h>
 #include <map>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 // A private folder for one test, removed with everything in it.
 class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& Path() const { return path_; }
-    // Path of `name` inside the folder.
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& Path() const { return path_; }
+  // Path of `name` inside the folder.
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
 
-private:
-    std::string path_;
+ private:
+  std::string path_;
 };
 
 struct ToolResult {
-    int exitCode = -1;  // -1 when the tool had to be killed
-    std::string out;
-    std::string err;
-    double cpuSeconds = 0;  // user + system time of the tool
+  int exitCode = -1;  // -1 when the tool had to be killed
+  std::string out;
+  std::string err;
+  double cpuSeconds = 0;  // user + system time of the tool
 };
 
 class ToolProcess {
-public:
-    // Starts `executable` with `arguments` and the environment of this
-    // process, with every QUORVANDEL_COM<N> replaced by `ports` (N -> device).
-    // Output goes to files in `workDir`.
-    ToolProcess(const std::string& executable, const std::vector<std::string>& arguments,
-                const std::map<int, std::string>& ports, const std::string& workDir);
-    ~ToolProcess();
-    ToolProcess(const ToolProcess&) = delete;
-    ToolProcess& operator=(const ToolProcess&) = delete;
+ public:
+  // Starts `executable` with `arguments` and the environment of this
+  // process, with every QUORVANDEL_COM<N> replaced by `ports` (N -> device).
+  // Output goes to files in `workDir`.
+  ToolProcess(const std::string& executable, const std::vector<std::string>& arguments,
+              const std::map<int, std::string>& ports, const std::string& workDir);
+  ~ToolProcess();
+  ToolProcess(const ToolProcess&) = delete;
+  ToolProcess& operator=(const ToolProcess&) = delete;
 
-    // Waits for the tool to end (killing it after `timeoutMs`).
-    ToolResult Wait(int timeoutMs = 120000);
+  // Waits for the tool to end (killing it after `timeoutMs`).
+  ToolResult Wait(int timeoutMs = 120000);
 
-private:
-    pid_t pid_ = -1;
-    std::string outPath_;
-    std::string errPath_;
+ private:
+  pid_t pid_ = -1;
+  std::string outPath_;
+  std::string errPath_;
 };
 
 // Reads a whole file; empty when it cannot be read.

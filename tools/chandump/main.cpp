@@ -3,7 +3,6 @@
 
 #include "Download.h"
 
-int main(int argc, char** argv)
-{
-    return RunChandump(argc, argv);
+int main(int argc, char** argv) {
+  return RunChandump(argc, argv);
 }

@@ -24,10 +24,10 @@ extern std::atomic<int32_t> AnswerCode;
 extern std::unique_ptr<ManualResetEvent> RxEvent;
 
 struct RxThreadState {
-    std::thread thread;
-    std::atomic<bool> retiring{false};
-    int wakeRead = -1;
-    int wakeWrite = -1;
+  std::thread thread;
+  std::atomic<bool> retiring{false};
+  int wakeRead = -1;
+  int wakeWrite = -1;
 };
 
 // The current RX thread; empty before the first start and after retiring.

@@ -1,20 +1,20 @@
 #include "Upload.h"
 
-#include "RecordReader.h"
 #include "ReceiverProtocol.h"
+#include "RecordReader.h"
 #include "RxThread.h"
 #include "SerialLink.h"
 #include "ToolConsole.h"
 #include "ToolOptions.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <termios.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <termios.h>
 
 uint32_t TotalCount = 0;
 uint32_t AddedCount = 0;
@@ -44,160 +44,146 @@ constexpr uint32_t kUnansweredRunLimit = 3;
 
 // The run of records in a row that got no answer.
 struct UnansweredRun {
-    int64_t lastIndex = -1;
-    uint32_t length = 0;
+  int64_t lastIndex = -1;
+  uint32_t length = 0;
 };
 
 struct UploadState {
-    bool aborted = false;
-    int abortError = 0;  // errno when the upload was aborted
-    UnansweredRun unanswered;
+  bool aborted = false;
+  int abortError = 0;  // errno when the upload was aborted
+  UnansweredRun unanswered;
 };
 
 // Opens the input file; a directory is refused like a missing file.
-std::FILE* OpenInput(const ToolOptions& options)
-{
-    if (!options.haveFile)
-        return nullptr;
-    std::FILE* file = std::fopen(options.fileName.c_str(), "rb");
-    struct stat info {};
-    if (file != nullptr && (fstat(fileno(file), &info) < 0 || S_ISDIR(info.st_mode))) {
-        std::fclose(file);
-        return nullptr;
-    }
-    return file;
+std::FILE* OpenInput(const ToolOptions& options) {
+  if (!options.haveFile) return nullptr;
+  std::FILE* file = std::fopen(options.fileName.c_str(), "rb");
+  struct stat info {};
+  if (file != nullptr && (fstat(fileno(file), &info) < 0 || S_ISDIR(info.st_mode))) {
+    std::fclose(file);
+    return nullptr;
+  }
+  return file;
 }
 
-void Abort(UploadState& state, int error)
-{
-    state.aborted = true;
-    state.abortError = error;
+void Abort(UploadState& state, int error) {
+  state.aborted = true;
+  state.abortError = error;
 }
 
 // Counts a record without an answer; a long enough run aborts the upload.
-void CountUnanswered(UploadState& state, uint32_t index)
-{
-    ++UnknownCount;
-    UnansweredRun& run = state.unanswered;
-    if (static_cast<int64_t>(index) == run.lastIndex + 1) {
-        if (++run.length > kUnansweredRunLimit)
-            Abort(state, ETIMEDOUT);
-    } else {
-        run.length = 0;
-    }
-    run.lastIndex = index;
+void CountUnanswered(UploadState& state, uint32_t index) {
+  ++UnknownCount;
+  UnansweredRun& run = state.unanswered;
+  if (static_cast<int64_t>(index) == run.lastIndex + 1) {
+    if (++run.length > kUnansweredRunLimit) Abort(state, ETIMEDOUT);
+  } else {
+    run.length = 0;
+  }
+  run.lastIndex = index;
 }
 
 // Sends the upload line in TxLine until the receiver accepts it, refuses it
 // ten times or does not answer, and counts the outcome.
-void SendRecord(std::size_t length, UploadState& state)
-{
-    for (unsigned sends = 0; sends < kSendsPerRecord; ++sends) {
-        AnswerCode.store(kAnswerNone);
-        RxEvent->Reset();
-        if (SendBytes(TxLine, length, kByteTimeout) == 0) {
-            Abort(state, errno);
-            return;
-        }
-        if (!RxEvent->Wait(kAnswerTimeout)) {
-            CountUnanswered(state, TotalCount);
-            return;
-        }
-        if (AnswerCode.load() == kAnswerAdded) {
-            ++AddedCount;
-            return;
-        }
-        PurgePort(TCOFLUSH);
+void SendRecord(std::size_t length, UploadState& state) {
+  for (unsigned sends = 0; sends < kSendsPerRecord; ++sends) {
+    AnswerCode.store(kAnswerNone);
+    RxEvent->Reset();
+    if (SendBytes(TxLine, length, kByteTimeout) == 0) {
+      Abort(state, errno);
+      return;
     }
-    ++FailedCount;
+    if (!RxEvent->Wait(kAnswerTimeout)) {
+      CountUnanswered(state, TotalCount);
+      return;
+    }
+    if (AnswerCode.load() == kAnswerAdded) {
+      ++AddedCount;
+      return;
+    }
+    PurgePort(TCOFLUSH);
+  }
+  ++FailedCount;
 }
 
-void UploadRecords(std::FILE* file, bool toggle, UploadState& state)
-{
-    std::string text;
-    while (!state.aborted && ReadRecordText(file, toggle, text)) {
-        SendRecord(FormatUploadLine(text), state);
-        ++TotalCount;
-        PrintProgress("Total:%u / Added:%u / Failed:%u\r", TotalCount, AddedCount, FailedCount);
-    }
+void UploadRecords(std::FILE* file, bool toggle, UploadState& state) {
+  std::string text;
+  while (!state.aborted && ReadRecordText(file, toggle, text)) {
+    SendRecord(FormatUploadLine(text), state);
+    ++TotalCount;
+    PrintProgress("Total:%u / Added:%u / Failed:%u\r", TotalCount, AddedCount, FailedCount);
+  }
 }
 
-void PrintTotals(const UploadState& state)
-{
-    PrintProgress("%60s\r", "");
-    PrintProgress("Total:   %u\nAdded:   %u\nFailed:  %u\nUnknown: %u\n", TotalCount, AddedCount, FailedCount,
-                  UnknownCount);
-    if (state.aborted)
-        PrintProgress("error (0x%x): transfer aborted\n", static_cast<unsigned>(state.abortError));
+void PrintTotals(const UploadState& state) {
+  PrintProgress("%60s\r", "");
+  PrintProgress("Total:   %u\nAdded:   %u\nFailed:  %u\nUnknown: %u\n", TotalCount, AddedCount,
+                FailedCount, UnknownCount);
+  if (state.aborted)
+    PrintProgress("error (0x%x): transfer aborted\n", static_cast<unsigned>(state.abortError));
 }
 
 // Sends the closing stop marker, and with -x the rate reset, whatever became
 // of the records.
-void FinishUpload(bool rateSwitch, const UploadState& state)
-{
-    std::string stop = std::string(kDownloadStopMarker) + "\n";
-    SendBytes(stop.data(), stop.size(), kByteTimeout);
-    PrintTotals(state);
-    if (rateSwitch) {
-        SendBytes(kRateResetCommand, std::strlen(kRateResetCommand), -1);
-        RxEvent->Wait(kRateResetAnswerTimeout);
-    }
+void FinishUpload(bool rateSwitch, const UploadState& state) {
+  std::string stop = std::string(kDownloadStopMarker) + "\n";
+  SendBytes(stop.data(), stop.size(), kByteTimeout);
+  PrintTotals(state);
+  if (rateSwitch) {
+    SendBytes(kRateResetCommand, std::strlen(kRateResetCommand), -1);
+    RxEvent->Wait(kRateResetAnswerTimeout);
+  }
 }
 
-int FailBeforeTransfer(const char* line)
-{
-    PrintError("%s", line);
-    RetireRxThread();
-    CloseComPort();
-    return 1;
+int FailBeforeTransfer(const char* line) {
+  PrintError("%s", line);
+  RetireRxThread();
+  CloseComPort();
+  return 1;
 }
 
 // Connects and starts the RX thread. 0, or the exit code of a failure.
-int PrepareTransfer(const ToolOptions& options)
-{
-    if (OpenComPort(115200) < 0) {
-        PrintError("Inititialization of COM-port failed (Error: 0x%x)\n", static_cast<unsigned>(errno));
-        return 1;
-    }
-    ConnectRequest request{"chanloadrams", kUploadStartMarker,
-                           ConnectTimeouts{kByteTimeout, 1000, kByteTimeout, 20000}, options.rateSwitch,
-                           options.ignoreStart};
-    if (!ConnectToReceiver(request))
-        return FailBeforeTransfer("");
-    try {
-        RxEvent = std::make_unique<ManualResetEvent>();
-    } catch (const std::exception&) {
-        return FailBeforeTransfer("no RX synchronisation event created - program aborted\n");
-    }
-    if (StartRxThread() < 0)
-        return FailBeforeTransfer("no RX thread created - program aborted\n");
-    return 0;
+int PrepareTransfer(const ToolOptions& options) {
+  if (OpenComPort(115200) < 0) {
+    PrintError("Inititialization of COM-port failed (Error: 0x%x)\n", static_cast<unsigned>(errno));
+    return 1;
+  }
+  ConnectRequest request{"chanloadrams", kUploadStartMarker,
+                         ConnectTimeouts{kByteTimeout, 1000, kByteTimeout, 20000},
+                         options.rateSwitch, options.ignoreStart};
+  if (!ConnectToReceiver(request)) return FailBeforeTransfer("");
+  try {
+    RxEvent = std::make_unique<ManualResetEvent>();
+  } catch (const std::exception&) {
+    return FailBeforeTransfer("no RX synchronisation event created - program aborted\n");
+  }
+  if (StartRxThread() < 0) return FailBeforeTransfer("no RX thread created - program aborted\n");
+  return 0;
 }
 
 }  // namespace
 
-int RunChanload(int argc, char** argv)
-{
-    const LinkVariant variant{kWriteTimeoutLimit, true, RetireRxThreadForReopen, RestartRxThreadAfterReopen};
-    ToolOptions options;
-    int refused = TakeCommandLine(argc, argv, ToolCommandLine{'t', kUsageHead, kUsageTail, &variant}, options);
-    if (refused != 0)
-        return refused;
+int RunChanload(int argc, char** argv) {
+  const LinkVariant variant{kWriteTimeoutLimit, true, RetireRxThreadForReopen,
+                            RestartRxThreadAfterReopen};
+  ToolOptions options;
+  int refused =
+      TakeCommandLine(argc, argv, ToolCommandLine{'t', kUsageHead, kUsageTail, &variant}, options);
+  if (refused != 0) return refused;
 
-    std::FILE* file = OpenInput(options);
-    if (file == nullptr) {
-        PrintError("Error: unable to open file.\n");
-        return 1;
-    }
-    int prepared = PrepareTransfer(options);
-    if (prepared != 0)
-        return prepared;
+  std::FILE* file = OpenInput(options);
+  if (file == nullptr) {
+    PrintError("Error: unable to open file.\n");
+    return 1;
+  }
+  int prepared = PrepareTransfer(options);
+  if (prepared != 0) return prepared;
 
-    UploadState state;
-    UploadRecords(file, options.extraOption, state);
-    FinishUpload(options.rateSwitch, state);
-    RetireRxThread();
-    CloseComPort();
-    std::fclose(file);
-    return state.aborted ? 1 : 0;
+  UploadState state;
+  UploadRecords(file, options.extraOption, state);
+  FinishUpload(options.rateSwitch, state);
+  RetireRxThread();
+  CloseComPort();
+  std::fclose(file);
+  return state.aborted ? 1 : 0;
 }

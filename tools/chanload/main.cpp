@@ -3,7 +3,6 @@
 
 #include "Upload.h"
 
-int main(int argc, char** argv)
-{
-    return RunChanload(argc, argv);
+int main(int argc, char** argv) {
+  return RunChanload(argc, argv);
 }

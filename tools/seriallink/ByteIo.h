@@ -4,10 +4,10 @@
 #pragma once
 
 enum class ByteOutcome {
-    Done,      // the byte was moved
-    TimedOut,  // the time-out passed first (errno ETIMEDOUT)
-    Cancelled, // the cancel descriptor became readable (errno ECANCELED)
-    Failed,    // the device reported an error (errno set)
+  Done,       // the byte was moved
+  TimedOut,   // the time-out passed first (errno ETIMEDOUT)
+  Cancelled,  // the cancel descriptor became readable (errno ECANCELED)
+  Failed,     // the device reported an error (errno set)
 };
 
 // Writes `byte` and waits until the output queue is empty, all within

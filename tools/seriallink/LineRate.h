@@ -2,8 +2,8 @@
 // termios2 interface (CustomLineRate). Both fail when the device refuses.
 #pragma once
 
-#include <cstdint>
 #include <termios.h>
+#include <cstdint>
 
 // The termios speed constant for `rate`, or B0 when it is not a standard one.
 speed_t StandardSpeed(int32_t rate);

@@ -7,15 +7,15 @@
 #include <mutex>
 
 class ManualResetEvent {
-public:
-    void Set();
-    void Reset();
-    // Waits until the event is set or `timeoutMs` has passed (-1: no limit).
-    // True when it is set.
-    bool Wait(int timeoutMs);
+ public:
+  void Set();
+  void Reset();
+  // Waits until the event is set or `timeoutMs` has passed (-1: no limit).
+  // True when it is set.
+  bool Wait(int timeoutMs);
 
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool signalled_ = false;
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool signalled_ = false;
 };

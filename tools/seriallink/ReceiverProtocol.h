@@ -14,18 +14,18 @@ extern const char kRateResetCommand[];
 
 // Per-byte time-outs of the connect phase, which differ between the tools.
 struct ConnectTimeouts {
-    int rateCommandSend;
-    int rateAnswer;
-    int commandSend;
-    int startLine;
+  int rateCommandSend;
+  int rateAnswer;
+  int commandSend;
+  int startLine;
 };
 
 struct ConnectRequest {
-    const char* command;      // "chandumprams", "chandumplist" or "chanloadrams"
-    const char* startMarker;  // the line that must contain it opens the transfer
-    ConnectTimeouts timeouts;
-    bool rateSwitch;          // -x
-    bool ignoreStart;         // -i
+  const char* command;      // "chandumprams", "chandumplist" or "chanloadrams"
+  const char* startMarker;  // the line that must contain it opens the transfer
+  ConnectTimeouts timeouts;
+  bool rateSwitch;   // -x
+  bool ignoreStart;  // -i
 };
 
 // Switches the receiver and then the port to BaudRate: sends "baudrate%d\n"

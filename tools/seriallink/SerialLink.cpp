@@ -4,9 +4,9 @@
 #include "LineRate.h"
 #include "PortDevice.h"
 
-#include <cerrno>
 #include <termios.h>
 #include <unistd.h>
+#include <cerrno>
 
 int PortHandle = -1;
 uint32_t PortNumber = 0;
@@ -22,137 +22,114 @@ thread_local int ReadCancelFd = -1;
 // The receiver needs a moment between a closing and the next opening.
 constexpr useconds_t kPauseBeforeOpening = 500 * 1000;
 
-int32_t FailOpening(int fd)
-{
-    ClosePortDevice(fd);
-    return E_FAIL;
+int32_t FailOpening(int fd) {
+  ClosePortDevice(fd);
+  return E_FAIL;
 }
 
-int FailSend()
-{
-    int error = errno;
-    PurgePort(TCOFLUSH);
-    errno = error;
-    return 0;
+int FailSend() {
+  int error = errno;
+  PurgePort(TCOFLUSH);
+  errno = error;
+  return 0;
 }
 
 // Closes and reopens the port after a write time-out, around the variant's
 // hooks. 0, or a negative result when the port or the tool's hook failed.
-int32_t ReopenAfterTimeout()
-{
-    if (Variant.beforeReopen != nullptr)
-        Variant.beforeReopen();
-    if (OpenComPort(BaudRate) < 0)
-        return E_FAIL;
-    if (Variant.afterReopen != nullptr)
-        return Variant.afterReopen();
-    return 0;
+int32_t ReopenAfterTimeout() {
+  if (Variant.beforeReopen != nullptr) Variant.beforeReopen();
+  if (OpenComPort(BaudRate) < 0) return E_FAIL;
+  if (Variant.afterReopen != nullptr) return Variant.afterReopen();
+  return 0;
 }
 
 }  // namespace
 
-void SetLinkVariant(const LinkVariant& variant)
-{
-    Variant = variant;
+void SetLinkVariant(const LinkVariant& variant) {
+  Variant = variant;
 }
 
-void SetReadCancelFd(int fd)
-{
-    ReadCancelFd = fd;
+void SetReadCancelFd(int fd) {
+  ReadCancelFd = fd;
 }
 
-int32_t OpenComPort(int32_t baudRate)
-{
-    if (PortHandle >= 0) {
-        PurgePort(TCIOFLUSH);
-        CloseComPort();
+int32_t OpenComPort(int32_t baudRate) {
+  if (PortHandle >= 0) {
+    PurgePort(TCIOFLUSH);
+    CloseComPort();
+  }
+  std::string name = PortDeviceName(PortNumber);
+  usleep(kPauseBeforeOpening);
+  int fd = OpenPortDevice(name);
+  if (fd < 0) return E_FAIL;
+  if (ConfigurePortDevice(fd, baudRate) < 0) return FailOpening(fd);
+  PortHandle = fd;
+  return 0;
+}
+
+int32_t SetPortBaudrate() {
+  if (PortHandle < 0) {
+    errno = EBADF;
+    return E_FAIL;
+  }
+  if (SetLineRate(PortHandle, BaudRate) < 0) return E_FAIL;
+  return 0;
+}
+
+int SendBytes(const char* buffer, std::size_t length, int timeoutMs) {
+  unsigned consecutiveTimeouts = 0;
+  std::size_t sent = 0;
+  while (sent < length) {
+    ByteOutcome outcome =
+        WriteOneByte(PortHandle, static_cast<unsigned char>(buffer[sent]), timeoutMs);
+    if (outcome == ByteOutcome::Failed) return FailSend();
+    // The byte after the last tolerated time-out is still written and
+    // waited for, but the send fails whatever became of it.
+    if (consecutiveTimeouts > Variant.timeoutLimit) {
+      errno = ETIMEDOUT;
+      return FailSend();
     }
-    std::string name = PortDeviceName(PortNumber);
-    usleep(kPauseBeforeOpening);
-    int fd = OpenPortDevice(name);
-    if (fd < 0)
-        return E_FAIL;
-    if (ConfigurePortDevice(fd, baudRate) < 0)
-        return FailOpening(fd);
-    PortHandle = fd;
+    if (outcome == ByteOutcome::TimedOut) {
+      ++consecutiveTimeouts;
+      if (ReopenAfterTimeout() < 0) return 0;
+      continue;  // the same byte again
+    }
+    consecutiveTimeouts = 0;
+    ++sent;
+  }
+  return 1;
+}
+
+int ReadLine(char* buffer, std::size_t capacity, int timeoutMs) {
+  if (capacity == 0) {
+    errno = EINVAL;
     return 0;
-}
-
-int32_t SetPortBaudrate()
-{
-    if (PortHandle < 0) {
-        errno = EBADF;
-        return E_FAIL;
+  }
+  std::size_t stored = 0;
+  while (stored < capacity - 1) {
+    unsigned char byte = 0;
+    ByteOutcome outcome = ReadOneByte(PortHandle, byte, timeoutMs, ReadCancelFd);
+    if (outcome == ByteOutcome::Cancelled) return 0;
+    if (outcome != ByteOutcome::Done) {
+      int error = errno;
+      PurgePort(TCIFLUSH);
+      errno = error;
+      return 0;
     }
-    if (SetLineRate(PortHandle, BaudRate) < 0)
-        return E_FAIL;
-    return 0;
+    if (byte == '\r' || (byte == '\t' && !Variant.keepTab)) continue;
+    if (byte == '\n') break;
+    buffer[stored++] = static_cast<char>(byte);
+  }
+  buffer[stored] = '\0';
+  return 1;
 }
 
-int SendBytes(const char* buffer, std::size_t length, int timeoutMs)
-{
-    unsigned consecutiveTimeouts = 0;
-    std::size_t sent = 0;
-    while (sent < length) {
-        ByteOutcome outcome = WriteOneByte(PortHandle, static_cast<unsigned char>(buffer[sent]), timeoutMs);
-        if (outcome == ByteOutcome::Failed)
-            return FailSend();
-        // The byte after the last tolerated time-out is still written and
-        // waited for, but the send fails whatever became of it.
-        if (consecutiveTimeouts > Variant.timeoutLimit) {
-            errno = ETIMEDOUT;
-            return FailSend();
-        }
-        if (outcome == ByteOutcome::TimedOut) {
-            ++consecutiveTimeouts;
-            if (ReopenAfterTimeout() < 0)
-                return 0;
-            continue;  // the same byte again
-        }
-        consecutiveTimeouts = 0;
-        ++sent;
-    }
-    return 1;
+void PurgePort(int queues) {
+  if (PortHandle >= 0) tcflush(PortHandle, queues);
 }
 
-int ReadLine(char* buffer, std::size_t capacity, int timeoutMs)
-{
-    if (capacity == 0) {
-        errno = EINVAL;
-        return 0;
-    }
-    std::size_t stored = 0;
-    while (stored < capacity - 1) {
-        unsigned char byte = 0;
-        ByteOutcome outcome = ReadOneByte(PortHandle, byte, timeoutMs, ReadCancelFd);
-        if (outcome == ByteOutcome::Cancelled)
-            return 0;
-        if (outcome != ByteOutcome::Done) {
-            int error = errno;
-            PurgePort(TCIFLUSH);
-            errno = error;
-            return 0;
-        }
-        if (byte == '\r' || (byte == '\t' && !Variant.keepTab))
-            continue;
-        if (byte == '\n')
-            break;
-        buffer[stored++] = static_cast<char>(byte);
-    }
-    buffer[stored] = '\0';
-    return 1;
-}
-
-void PurgePort(int queues)
-{
-    if (PortHandle >= 0)
-        tcflush(PortHandle, queues);
-}
-
-void CloseComPort()
-{
-    if (PortHandle < 0)
-        return;
-    ClosePortDevice(PortHandle);
-    PortHandle = -1;
+void CloseComPort() {
+  if (PortHandle < 0) return;
+  ClosePortDevice(PortHandle);
+  PortHandle = -1;
 }

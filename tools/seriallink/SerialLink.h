@@ -31,14 +31,14 @@ extern char RxLine[kRxLineSize];
 extern char TxLine[kTxLineSize];
 
 struct LinkVariant {
-    // SendBytes fails once the count of consecutive write time-outs is above this.
-    unsigned timeoutLimit = 5;
-    // ReadLine stores TAB bytes (chanload) or drops them (chandump).
-    bool keepTab = false;
-    // Called before a reopening inside SendBytes; may be null.
-    void (*beforeReopen)() = nullptr;
-    // Called after a successful reopening; a negative result fails the send.
-    int32_t (*afterReopen)() = nullptr;
+  // SendBytes fails once the count of consecutive write time-outs is above this.
+  unsigned timeoutLimit = 5;
+  // ReadLine stores TAB bytes (chanload) or drops them (chandump).
+  bool keepTab = false;
+  // Called before a reopening inside SendBytes; may be null.
+  void (*beforeReopen)() = nullptr;
+  // Called after a successful reopening; a negative result fails the send.
+  int32_t (*afterReopen)() = nullptr;
 };
 
 // Makes `variant` the behaviour of every later SendBytes and ReadLine.

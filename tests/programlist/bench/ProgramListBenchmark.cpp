@@ -27,21 +27,22 @@ CellGrid FullGrid(bool radio) {
   CellGrid grid(kChannelColumnCount, kChannelGridRowCount);
   for (int row = 1; row <= kMaxChannelsPerGrid; ++row) {
     const std::string n = std::to_string(row);
-    const char* cells[] = {"",
-                           nullptr,
-                           SatelliteCodeTable[static_cast<size_t>(row % kSatelliteCount)].displayName,
-                           nullptr,
-                           row % 2 ? "horizontal" : "vertikal",
-                           "27500",
-                           FecTable[static_cast<size_t>(row % 6)].cellText,
-                           nullptr,
-                           nullptr,
-                           nullptr,
-                           nullptr,
-                           row % 3 == 0 ? "ja" : "nein",
-                           row % 6 == 0 ? "ja" : "nein",
-                           nullptr,
-                           "Paket {A}"};
+    const char* cells[] = {
+        "",
+        nullptr,
+        SatelliteCodeTable[static_cast<size_t>(row % kSatelliteCount)].displayName,
+        nullptr,
+        row % 2 ? "horizontal" : "vertikal",
+        "27500",
+        FecTable[static_cast<size_t>(row % 6)].cellText,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        row % 3 == 0 ? "ja" : "nein",
+        row % 6 == 0 ? "ja" : "nein",
+        nullptr,
+        "Paket {A}"};
     for (int col = kFirstDataColumn; col <= kLastDataColumn; ++col) {
       if (cells[col] != nullptr) grid.SetCell(col, row, cells[col]);
     }
@@ -59,7 +60,8 @@ CellGrid FullGrid(bool radio) {
 struct Fixture {
   Fixture() {
     const char* folder = getenv("QUORVANDEL_BENCH_DIR");
-    const std::filesystem::path base = folder != nullptr ? folder : std::filesystem::temp_directory_path();
+    const std::filesystem::path base =
+        folder != nullptr ? folder : std::filesystem::temp_directory_path();
     listPath = (base / "programlist-benchmark.txt").string();
     copyPath = (base / "programlist-benchmark-copy.txt").string();
     WriteProgramList(listPath, tv, radio);
@@ -112,7 +114,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Iteration)
+        seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -131,7 +134,8 @@ int main(int argc, char** argv) {
   if (floor != t.end()) {
     for (const char* name : {"BM_ReadIntoGrids", "BM_WriteFromGrids"}) {
       const auto it = t.find(name);
-      if (it != t.end()) std::printf("%s / floor = %.2f (goal: at most 3)\n", name, it->second / floor->second);
+      if (it != t.end())
+        std::printf("%s / floor = %.2f (goal: at most 3)\n", name, it->second / floor->second);
     }
   }
   benchmark::Shutdown();

@@ -22,21 +22,26 @@ void Require(bool condition) {
   if (!condition) std::abort();
 }
 
-bool IsFlag(const std::string& text) { return text == "ja" || text == "nein"; }
+bool IsFlag(const std::string& text) {
+  return text == "ja" || text == "nein";
+}
 
 // Checks the rows the read placed and empties them for the next input.
 void CheckAndClear(CellGrid& grid) {
   int favourites = 0;
   for (int row = 1; row < grid.RowCount() && !grid.Cell(colSatellite, row).empty(); ++row) {
     Require(FindSatelliteByName(grid.Cell(colSatellite, row)) != nullptr);
-    Require(grid.Cell(colPolarity, row) == "horizontal" || grid.Cell(colPolarity, row) == "vertikal");
+    Require(grid.Cell(colPolarity, row) == "horizontal" ||
+            grid.Cell(colPolarity, row) == "vertikal");
     Require(IsFlag(grid.Cell(colFav, row)) && IsFlag(grid.Cell(colEpg, row)));
     Require(grid.Cell(colEpg, row) == "nein" || grid.Cell(colFav, row) == "ja");
     favourites += grid.Cell(colFav, row) == "ja" ? 1 : 0;
     Require(grid.Cell(colName, row).size() <= 50);
-    Require(grid.Cell(colBouquetNumber, row) != "0" || grid.Cell(colBouquetName, row) == "Sonstige");
+    Require(grid.Cell(colBouquetNumber, row) != "0" ||
+            grid.Cell(colBouquetName, row) == "Sonstige");
     Require(grid.Cell(colNumber, row).empty());
-    for (int col = kFirstDataColumn; col <= kLastDataColumn; ++col) grid.SetCell(col, row, std::string());
+    for (int col = kFirstDataColumn; col <= kLastDataColumn; ++col)
+      grid.SetCell(col, row, std::string());
   }
   Require(favourites <= kMaxFavouritesPerGrid);
   for (int col = 0; col < grid.ColCount(); ++col) Require(grid.Cell(col, 0).empty());
