@@ -208,3 +208,16 @@ void SetInfoTextsGerman() {
 void SetInfoTextsEnglish() {
   SetInfoTexts(English);
 }
+
+bool ApplyTexts(void (*german)(), void (*english)()) {
+  switch (FrameForm->Language) {
+    case 1:
+      german();
+      return true;
+    case 2:
+      english();
+      return true;
+    default:
+      return false;
+  }
+}

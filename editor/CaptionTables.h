@@ -9,6 +9,11 @@
 // their dialogs.
 #pragma once
 
+// Runs the routine of the main window's Language: german for 1, english for
+// 2, neither for any other value (the windows keep their texts). Returns
+// whether one ran.
+bool ApplyTexts(void (*german)(), void (*english)());
+
 // The main window: title, version label, every menu item, and the ticks of
 // the language items of both language menus (the start-screen flag buttons
 // are left alone).

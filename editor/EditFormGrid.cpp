@@ -192,24 +192,17 @@ void TEditForm::R_ProgrammlisteMouseUp(TStringGrid& sender, TMouseButton, Qt::Ke
   if (SortHandler sort = HeaderSort(col)) (Sortieren->*sort)(&sender);
 }
 
-namespace {
-
-// Column 0 holds each data row's own number again.
-void Renumber(TStringGrid& grid) {
-  for (int row = 1; row < grid.RowCount(); ++row) grid.SetCells(0, row, std::to_string(row));
-}
-
-}  // namespace
-
 // A row moved by its number cell: the grids allow it from the start, so the
 // move is numbered and marked as a change here, or closing would not ask.
 void TEditForm::ProgrammlisteRowMoved(TStringGrid&, int, int) {
-  Renumber(*Programmliste);
+  programlist::RenumberRows(Programmliste->Grid());
+  Programmliste->Refresh();
   if (TEditForm* active = FrameForm->ActiveEditor()) active->Tag = 1;
 }
 
 void TEditForm::R_ProgrammlisteRowMoved(TStringGrid&, int, int) {
-  Renumber(*R_Programmliste);
+  programlist::RenumberRows(R_Programmliste->Grid());
+  R_Programmliste->Refresh();
   if (TEditForm* active = FrameForm->ActiveEditor()) active->Tag = 1;
 }
 

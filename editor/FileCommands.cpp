@@ -26,11 +26,7 @@ TEditForm* TFrameForm::OpenListFile(const QString& path, bool addMaximiseButton,
 }
 
 void TFrameForm::ApplyGridHeaders() {
-  if (Language == 1) {
-    SetGridHeadersGerman();
-  } else if (Language == 2) {
-    SetGridHeadersEnglish();
-  }
+  ApplyTexts(SetGridHeadersGerman, SetGridHeadersEnglish);
 }
 
 void TFrameForm::PushRecentFile(const QString& path) {

@@ -2,6 +2,7 @@
 
 #include "editor/Pictures.h"
 #include "platform/Application.h"
+#include "platform/EventBinding.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -65,7 +66,7 @@ TInfoForm::TInfoForm(QWidget* owner)
   BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   BitBtn1->setDefault(true);
   BitBtn1->setGeometry((kClientSize.width() - 75) / 2, kPanelRect.bottom() + 8, 75, 25);
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
+  Bind(BitBtn1, &QPushButton::clicked, this, &TInfoForm::BitBtn1Click);
 }
 
 void TInfoForm::CreatePanel() {

@@ -1,6 +1,7 @@
 #include "editor/ListeLaden.h"
 
 #include "editor/SettingsFile.h"
+#include "platform/EventBinding.h"
 #include "platform/Win1252.h"
 
 #include <QComboBox>
@@ -52,8 +53,7 @@ TGetChanload::TGetChanload(QWidget* owner) : QDialog(owner) {
   layout->addWidget(Button_auslesen, 2, 0);
   layout->addWidget(Button_einlesen, 2, 1);
   layout->addWidget(Button_abbrechen, 2, 2);
-  connect(Button_abbrechen, &QPushButton::clicked, this,
-          [this] { Button_abbrechenClick(Button_abbrechen); });
+  Bind(Button_abbrechen, &QPushButton::clicked, this, &TGetChanload::Button_abbrechenClick);
   FormCreate(this);
 }
 

@@ -8,6 +8,7 @@
 #include "editor/ProgramListIO.h"
 #include "editor/SettingsFile.h"
 #include "platform/Application.h"
+#include "platform/EventBinding.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "platform/Win1252.h"
@@ -95,9 +96,7 @@ void TEditForm::CreateToolButtons() {
     button = new TSpeedButton(name, Panel1, group, allowAllUp);
     button->setIcon(ToolIcon(name));
     row->addWidget(button);
-    connect(button, &QToolButton::clicked, this, [this, button, handler] {
-      Application->HandleEvent([this, button, handler] { (this->*handler)(button); });
-    });
+    Bind(button, &QToolButton::clicked, this, handler);
   };
   add(SpeedBtOpen, "SpeedBtOpen", &TEditForm::SpeedBtOpenClick);
   add(SpeedBtSave, "SpeedBtSave", &TEditForm::SpeedBtSaveClick);
@@ -176,9 +175,7 @@ void TEditForm::CreatePopupMenu() {
                     void (TEditForm::*handler)(QObject*)) {
     item = PopupMenu1->addAction(AnsiToQString(caption));
     item->setObjectName(name);
-    connect(item, &QAction::triggered, this, [this, item, handler] {
-      Application->HandleEvent([this, item, handler] { (this->*handler)(item); });
-    });
+    Bind(item, &QAction::triggered, this, handler);
   };
   add(Cut2, "Cut2", "Ausschneiden", &TEditForm::Cut2Click);
   add(Copy2, "Copy2", "Kopieren", &TEditForm::Copy2Click);
@@ -294,11 +291,7 @@ void TEditForm::contextMenuEvent(QContextMenuEvent* event) {
 void LoadListFile(TEditForm* window, const QString& path) {
   window->ListFileName = path;
   window->SetCaption(FileNamePart(path));
-  if (FrameForm->Language == 1) {
-    SetGridHeadersGerman();
-  } else if (FrameForm->Language == 2) {
-    SetGridHeadersEnglish();
-  }
+  ApplyTexts(SetGridHeadersGerman, SetGridHeadersEnglish);
   ReadProgramList(window->ListFileName);
   FrameForm->MaximiseFrame();
 }

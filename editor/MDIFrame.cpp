@@ -6,6 +6,7 @@
 #include "editor/Pictures.h"
 #include "editor/SettingsFile.h"
 #include "platform/Application.h"
+#include "platform/EventBinding.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
@@ -145,10 +146,8 @@ void TFrameForm::CreateStartScreen() {
   SpeedBt_eng->setIcon(BritishFlagPicture());
   SpeedBt_eng->move(150, 232);
   SpeedBt_deu->SetDown(true);
-  connect(SpeedBt_deu, &QToolButton::clicked, this,
-          [this] { Application->HandleEvent([this] { Deutsch1Click(SpeedBt_deu); }); });
-  connect(SpeedBt_eng, &QToolButton::clicked, this,
-          [this] { Application->HandleEvent([this] { Englisch1Click(SpeedBt_eng); }); });
+  Bind(SpeedBt_deu, &QToolButton::clicked, this, &TFrameForm::Deutsch1Click);
+  Bind(SpeedBt_eng, &QToolButton::clicked, this, &TFrameForm::Englisch1Click);
   layout->addWidget(Panel1);
   MDIClient = new QMdiArea(client);
   MDIClient->setObjectName("MDIClient");
@@ -236,8 +235,7 @@ void TFrameForm::AddWindowMenuItem(TEditForm* window) {
   item->setCheckable(true);
   WindowItems->addAction(item);
   item->setChecked(true);
-  connect(item, &QAction::triggered, this,
-          [this, item] { Application->HandleEvent([this, item] { WindowMenuItemClick(item); }); });
+  Bind(item, &QAction::triggered, this, &TFrameForm::WindowMenuItemClick);
   window->MenuCaption = caption;
   ++WindowMenuCounter;
 }
@@ -346,11 +344,7 @@ void TFrameForm::SearchforHelpOn1Click(QObject*) {
 }
 
 void TFrameForm::About1Click(QObject*) {
-  if (Language == 2) {
-    SetInfoTextsEnglish();
-  } else if (Language == 1) {
-    SetInfoTextsGerman();
-  }
+  ApplyTexts(SetInfoTextsGerman, SetInfoTextsEnglish);
   Application->ShowModal(*InfoForm);
 }
 

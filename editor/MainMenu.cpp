@@ -3,6 +3,7 @@
 #include "editor/MDIFrame.h"
 
 #include "platform/Application.h"
+#include "platform/EventBinding.h"
 #include "platform/Win1252.h"
 
 #include <QActionGroup>
@@ -135,9 +136,7 @@ void TFrameForm::CreateOtherMenus() {
 
 template <typename Handler>
 void TFrameForm::On(QAction* item, Handler handler) {
-  connect(item, &QAction::triggered, this, [this, item, handler] {
-    Application->HandleEvent([this, item, handler] { (this->*handler)(item); });
-  });
+  Bind(item, &QAction::triggered, this, handler);
 }
 
 void TFrameForm::ConnectMenus() {

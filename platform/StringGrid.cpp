@@ -244,14 +244,7 @@ void TStringGrid::DefaultPaint(QPainter& painter, int col, int row, const QRect&
 
 void TStringGrid::MoveRow(int fromRow, int toRow) {
   if (fromRow == toRow) return;
-  const int step = fromRow < toRow ? 1 : -1;
-  for (int row = fromRow; row != toRow; row += step) {
-    for (int col = 0; col < ColCount(); ++col) {
-      std::string moving = cells_.Cell(col, row);
-      cells_.SetCell(col, row, cells_.Cell(col, row + step));
-      cells_.SetCell(col, row + step, std::move(moving));
-    }
-  }
+  cells_.MoveRows(fromRow, 1, toRow);
   RepaintAll();
   if (OnRowMoved) OnRowMoved(*this, fromRow, toRow);
 }

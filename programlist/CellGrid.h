@@ -4,6 +4,11 @@
 // their cells in a CellGrid; the editor shows them through a Qt model without
 // copying them. Cells hold Windows-1252 bytes exactly as the program list file
 // and the value tables spell them.
+//
+// The row operations (copy, insert, remove, move, clear) are the one place
+// where rows change order: the list window, the row clipboard, the sort and
+// the download all go through them. A grid never grows or shrinks: an insert
+// pushes the last rows out, a removal leaves empty rows at the end.
 #pragma once
 
 #include <cassert>
@@ -11,6 +16,9 @@
 #include <vector>
 
 namespace programlist {
+
+// The cells of one whole row, column 0 first.
+using CellRow = std::vector<std::string>;
 
 class CellGrid {
  public:
@@ -28,15 +36,47 @@ class CellGrid {
   // Replaces the text of a cell; column and row must lie inside the grid.
   void SetCell(int col, int row, std::string text) { cells_[Index(col, row)] = std::move(text); }
 
+  // Copies of count whole rows from row first on; the range must lie inside
+  // the grid.
+  std::vector<CellRow> CopyRows(int first, int count) const;
+
+  // Inserts rows at row at: rows at and below move down by rows.size(), and
+  // those pushed past the last row are lost; new rows that would land past
+  // the last row are dropped. Each new row gives as many cells as it has, up
+  // to the column count; missing cells become "". at must lie inside the grid.
+  void InsertRows(int at, const std::vector<CellRow>& rows);
+
+  // Removes count rows at row at: the rows below move up by count, and the
+  // last count rows become empty. A count reaching past the last row removes
+  // up to the last row.
+  void RemoveRows(int at, int count);
+
+  // Moves the block of count rows that starts at row from so that it starts
+  // at row to; the rows between shift by count, all others stay. Both blocks
+  // must lie inside the grid (to + count <= RowCount()).
+  void MoveRows(int from, int count, int to);
+
+  // Empties the cells of columns firstCol to lastCol in rows firstRow to
+  // lastRow (all inclusive, inside the grid).
+  void ClearCells(int firstCol, int lastCol, int firstRow, int lastRow);
+
  private:
   size_t Index(int col, int row) const {
     assert(col >= 0 && col < colCount_ && row >= 0 && row < rowCount_);
     return static_cast<size_t>(row) * static_cast<size_t>(colCount_) + static_cast<size_t>(col);
+  }
+  // Position of a row's first cell in cells_ (row may be RowCount()).
+  std::vector<std::string>::iterator RowBegin(int row) {
+    return cells_.begin() + static_cast<std::ptrdiff_t>(row) * colCount_;
   }
 
   int colCount_;
   int rowCount_;
   std::vector<std::string> cells_;
 };
+
+// Writes each data row's own number ("1", "2", ...) into column 0 of rows 1
+// to the last row; row 0 (the headers) stays.
+void RenumberRows(CellGrid& grid);
 
 }  // namespace programlist

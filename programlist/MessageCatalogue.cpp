@@ -5,56 +5,70 @@
 namespace programlist {
 namespace {
 
-constexpr int kMessageCount = 11;
-constexpr int kCaptionKindCount = 2;
-
 using Texts = std::array<const char*, 2>;  // German, English
 
-const std::array<Texts, kMessageCount> kMessages = {{
-    {"Datei ist nicht vorhanden!", "File does not exist!"},
-    {"\xC4nderungen im %s speichern?", "Changes in %s store? save?"},
-    {"Die Varnholtz CHANDUMP.EXE ist nicht vorhanden!",
-     "The Varnholtz CHANDUMP.EXE does not exist!"},
-    {"Die Varnholtz CHANLOAD.EXE ist nicht vorhanden!",
-     "The Varnholtz CHANLOAD.EXE does not exist!"},
-    {"Bitte Suchbegriff eingeben!", "Please enter search term!"},
-    {"Die Liste wurde abgesucht. Der Suchbegriff wurde nicht gefunden! F\xFCr eine neue Suche "
-     "dr\xFC"
-     "cken Sie bitte OK.",
-     "Searched completed. Search term was not found! For a new search please click on the OK button."},
-    {"ist ung\xFCltig!", "is invalid!"},
-    {"Sie k\xF6nnen maximal 32 Zeichen eingeben!", "You can enter a maximum of 32 letters!"},
-    {"Die Liste enth\xE4lt keine Daten,der Vorgang wird abgebrochen!",
-     "The list contains no data. Task cancelled!"},
-    {"Kopieren nicht m\xF6glich, da Ziel- und Quellbereich unterschiedliche(s) "
-     "Datensatzformat(e)(TV,Radio) haben!",
-     "Copy(Task) not possible.Target and source have different data format(s)(TV,radio)!!"},
-    {"Es sind mehr als 999 Programme f\xFCr die Benutzerliste selektiert. Bitte w\xE4hlen Sie "
-     "weniger aus!",
-     "More than 999 programs selected. Select fewer, please!"},
-}};
+// Messages 1 to 11 are the program's first texts; later ones were added as
+// the program learnt to say what went wrong, each under a number of its own
+// that is never reused, so the numbers need not be contiguous.
+struct Message {
+  int number;
+  Texts texts;
+};
 
-const std::array<Texts, kCaptionKindCount> kCaptions = {{
+const Message kMessages[] = {
+    {1, {"Datei ist nicht vorhanden!", "File does not exist!"}},
+    {2, {"\xC4nderungen im %s speichern?", "Changes in %s store? save?"}},
+    {3,
+     {"Die Varnholtz CHANDUMP.EXE ist nicht vorhanden!",
+      "The Varnholtz CHANDUMP.EXE does not exist!"}},
+    {4,
+     {"Die Varnholtz CHANLOAD.EXE ist nicht vorhanden!",
+      "The Varnholtz CHANLOAD.EXE does not exist!"}},
+    {5, {"Bitte Suchbegriff eingeben!", "Please enter search term!"}},
+    {6,
+     {"Die Liste wurde abgesucht. Der Suchbegriff wurde nicht gefunden! F\xFCr eine neue Suche "
+      "dr\xFC"
+      "cken Sie bitte OK.",
+      "Searched completed. Search term was not found! For a new search please click on the OK "
+      "button."}},
+    {7, {"ist ung\xFCltig!", "is invalid!"}},
+    {8, {"Sie k\xF6nnen maximal 32 Zeichen eingeben!", "You can enter a maximum of 32 letters!"}},
+    {9,
+     {"Die Liste enth\xE4lt keine Daten,der Vorgang wird abgebrochen!",
+      "The list contains no data. Task cancelled!"}},
+    {10,
+     {"Kopieren nicht m\xF6glich, da Ziel- und Quellbereich unterschiedliche(s) "
+      "Datensatzformat(e)(TV,Radio) haben!",
+      "Copy(Task) not possible.Target and source have different data format(s)(TV,radio)!!"}},
+    {11,
+     {"Es sind mehr als 999 Programme f\xFCr die Benutzerliste selektiert. Bitte w\xE4hlen Sie "
+      "weniger aus!",
+      "More than 999 programs selected. Select fewer, please!"}},
+};
+
+const Texts kCaptions[] = {
     {"Hinweis", "Info"},
     {"Speichern", "Save"},
-}};
+};
 
-// Entry `number` (counted from 1) of `table` in `language`, or "" when
-// either lies outside the table.
-template <size_t N>
-std::string Lookup(const std::array<Texts, N>& table, int language, int number) {
-  if (language < 1 || language > 2 || number < 1 || number > static_cast<int>(N)) return {};
-  return table[static_cast<size_t>(number - 1)][static_cast<size_t>(language - 1)];
+bool KnownLanguage(int language) {
+  return language == 1 || language == 2;
 }
 
 }  // namespace
 
 std::string MessageText(int language, int number) {
-  return Lookup(kMessages, language, number);
+  if (!KnownLanguage(language)) return {};
+  for (const Message& message : kMessages) {
+    if (message.number == number) return message.texts[static_cast<size_t>(language - 1)];
+  }
+  return {};
 }
 
 std::string MessageCaption(int language, int kind) {
-  return Lookup(kCaptions, language, kind);
+  constexpr int kKinds = static_cast<int>(std::size(kCaptions));
+  if (!KnownLanguage(language) || kind < 1 || kind > kKinds) return {};
+  return kCaptions[kind - 1][static_cast<size_t>(language - 1)];
 }
 
 }  // namespace programlist

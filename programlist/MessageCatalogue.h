@@ -11,7 +11,7 @@
 
 namespace programlist {
 
-// Message `number` (1 to 11) in `language` (1 German, 2 English); the empty
+// Message `number` (1 to 11 and the later ones) in `language` (1 German, 2 English); the empty
 // text for any other language or number.
 std::string MessageText(int language, int number);
 

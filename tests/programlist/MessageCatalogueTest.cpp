@@ -42,8 +42,8 @@ TEST(MessageText, EveryMessageInBothLanguagesByteForByte) {
 }
 
 TEST(MessageText, UnknownLanguageOrNumberGivesEmptyText) {
-  const std::pair<int, int> cases[] = {{1, 0}, {1, 12}, {2, -1},  {3, 1},
-                                       {0, 1}, {-1, 5}, {2, 1000}};
+  const std::pair<int, int> cases[] = {{1, 0}, {1, 999}, {2, -1},  {3, 1},
+                                       {0, 1}, {-1, 5},  {2, 1000}};
   for (const auto& [language, number] : cases) {
     EXPECT_EQ(MessageText(language, number), "") << language << "/" << number;
   }

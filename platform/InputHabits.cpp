@@ -1,0 +1,119 @@
+#include "platform/InputHabits.h"
+
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+// True while a refused field waits for its focus to come back.
+bool focusReturning = false;
+
+// Whether the focus change leaves control for another control of its window.
+bool LeavesForSibling(QWidget* control, const QFocusEvent& event) {
+  switch (event.reason()) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+      return false;
+    default:
+      break;
+  }
+  QWidget* next = QApplication::focusWidget();
+  if (next == nullptr || next == control || control->isAncestorOf(next)) return false;
+  return next->window() == control->window();
+}
+
+class ExitFilter : public QObject {
+ public:
+  ExitFilter(QWidget* control, std::function<void()> check)
+      : QObject(control), control_(control), check_(std::move(check)) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut && !focusReturning &&
+        LeavesForSibling(control_, *static_cast<QFocusEvent*>(event))) {
+      Application->HandleEvent(check_);
+    }
+    return false;
+  }
+
+ private:
+  QWidget* control_;
+  std::function<void()> check_;
+};
+
+// What a typed character does to a filtered field.
+enum class Typed { Passes, Dropped };
+
+// The character a key press types, or 0 when it types none. Ctrl with a
+// letter types that letter's control character (Ctrl+V is 22), whatever text
+// the platform put into the event.
+QChar TypedCharacter(const QKeyEvent& key) {
+  if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) return QChar();
+  const Qt::KeyboardModifiers mods = key.modifiers();
+  if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && key.key() >= Qt::Key_A &&
+      key.key() <= Qt::Key_Z) {
+    return QChar(key.key() - Qt::Key_A + 1);
+  }
+  const QString text = key.text();
+  return text.isEmpty() ? QChar() : text.at(0);
+}
+
+class KeyFilter : public QObject {
+ public:
+  KeyFilter(QObject* owner, Typed (*rule)(QChar)) : QObject(owner), rule_(rule) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const QChar c = TypedCharacter(*static_cast<QKeyEvent*>(event));
+    return !c.isNull() && rule_(c) == Typed::Dropped;
+  }
+
+ private:
+  Typed (*rule_)(QChar);
+};
+
+Typed DigitOrBackspace(QChar c) {
+  return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QChar(8) ? Typed::Passes
+                                                                           : Typed::Dropped;
+}
+
+Typed Nothing(QChar) {
+  return Typed::Dropped;
+}
+
+void InstallKeyFilter(QWidget* control, Typed (*rule)(QChar)) {
+  control->installEventFilter(new KeyFilter(control, rule));
+  if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit()) {
+    combo->lineEdit()->installEventFilter(new KeyFilter(combo->lineEdit(), rule));
+  }
+}
+
+}  // namespace
+
+void OnExit(QWidget* control, std::function<void()> check) {
+  control->installEventFilter(new ExitFilter(control, std::move(check)));
+}
+
+void GiveFocusBack(QWidget* control) {
+  focusReturning = true;
+  QPointer<QWidget> field(control);
+  QTimer::singleShot(0, [field] {
+    if (field) field->setFocus(Qt::OtherFocusReason);
+    focusReturning = false;
+  });
+}
+
+void AcceptDigitsOnly(QWidget* control) {
+  InstallKeyFilter(control, DigitOrBackspace);
+}
+
+void IgnoreTypedKeys(QComboBox* list) {
+  InstallKeyFilter(list, Nothing);
+}

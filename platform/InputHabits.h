@@ -1,0 +1,37 @@
+// InputHabits: how the dialogs' fields take input, settled once.
+//
+// - An exit check runs when a field loses the focus to another control of its
+//   own window; not when the window itself loses activation, nor when a menu
+//   or a drop-down opens. A check that refuses the value gives the focus back
+//   with GiveFocusBack; until the field has it again no other exit check runs,
+//   so the control the user was heading for is not checked on the way back.
+// - A number field takes only the digits 0 to 9 and backspace as typed
+//   characters; every other character, control characters such as the
+//   clipboard shortcuts included, is dropped. Keys that type no character
+//   (arrows, Delete, Home, Tab) work as usual.
+// - A drop-down list ignores typed characters, so typing never changes the
+//   choice; the arrow keys and the mouse still do.
+//
+// Each habit is an event filter owned by the control; it ends with it.
+#pragma once
+
+#include <functional>
+
+class QComboBox;
+class QWidget;
+
+// Runs check (inside the application's exception display) whenever control
+// loses the focus to another control of the same window.
+void OnExit(QWidget* control, std::function<void()> check);
+
+// Puts the focus back on control after a refused exit check. The focus moves
+// once the check's handler has returned; exit checks are held until then.
+void GiveFocusBack(QWidget* control);
+
+// Lets only digits and backspace through as typed characters. For an
+// editable combo box the filter covers its text field too.
+void AcceptDigitsOnly(QWidget* control);
+
+// Drops every typed character, so a drop-down list's choice never follows the
+// keyboard's letters.
+void IgnoreTypedKeys(QComboBox* list);

@@ -1,0 +1,66 @@
+#include "programlist/CellGrid.h"
+
+#include <algorithm>
+
+namespace programlist {
+
+std::vector<CellRow> CellGrid::CopyRows(int first, int count) const {
+  assert(first >= 0 && count >= 0 && first + count <= rowCount_);
+  std::vector<CellRow> rows;
+  rows.reserve(static_cast<size_t>(count));
+  for (int row = first; row < first + count; ++row) {
+    const auto begin = cells_.begin() + static_cast<std::ptrdiff_t>(row) * colCount_;
+    rows.emplace_back(begin, begin + colCount_);
+  }
+  return rows;
+}
+
+void CellGrid::InsertRows(int at, const std::vector<CellRow>& rows) {
+  assert(at >= 0 && at < rowCount_);
+  const int kept = std::min(static_cast<int>(rows.size()), rowCount_ - at);
+  if (kept <= 0) return;
+  // Shift what stays down, bottom first, then write the new rows in place.
+  std::move_backward(RowBegin(at), RowBegin(rowCount_ - kept), RowBegin(rowCount_));
+  for (int i = 0; i < kept; ++i) {
+    const CellRow& source = rows[static_cast<size_t>(i)];
+    for (int col = 0; col < colCount_; ++col) {
+      const size_t c = static_cast<size_t>(col);
+      cells_[Index(col, at + i)] = c < source.size() ? source[c] : std::string();
+    }
+  }
+}
+
+void CellGrid::RemoveRows(int at, int count) {
+  assert(at >= 0 && at < rowCount_ && count >= 0);
+  count = std::min(count, rowCount_ - at);
+  if (count == 0) return;
+  std::move(RowBegin(at + count), RowBegin(rowCount_), RowBegin(at));
+  std::for_each(RowBegin(rowCount_ - count), RowBegin(rowCount_),
+                [](std::string& cell) { cell.clear(); });
+}
+
+void CellGrid::MoveRows(int from, int count, int to) {
+  assert(from >= 0 && count >= 0 && from + count <= rowCount_);
+  assert(to >= 0 && to + count <= rowCount_);
+  if (count == 0 || from == to) return;
+  // A move is a rotation of the rows from the upper to the lower end of both
+  // blocks: the block swaps places with the rows it jumps over.
+  if (to < from) {
+    std::rotate(RowBegin(to), RowBegin(from), RowBegin(from + count));
+  } else {
+    std::rotate(RowBegin(from), RowBegin(from + count), RowBegin(to + count));
+  }
+}
+
+void CellGrid::ClearCells(int firstCol, int lastCol, int firstRow, int lastRow) {
+  for (int row = firstRow; row <= lastRow; ++row) {
+    for (int col = firstCol; col <= lastCol; ++col) cells_[Index(col, row)].clear();
+  }
+}
+
+void RenumberRows(CellGrid& grid) {
+  if (grid.ColCount() == 0) return;
+  for (int row = 1; row < grid.RowCount(); ++row) grid.SetCell(0, row, std::to_string(row));
+}
+
+}  // namespace programlist

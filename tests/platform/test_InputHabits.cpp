@@ -1,0 +1,191 @@
+#include "platform/EventBinding.h"
+#include "platform/InputHabits.h"
+
+#include "platform/Application.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A dialog with two checked fields, a number field, an editable and a fixed
+// list and a check box, shown and active.
+class InputHabitsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    app_.TestMode = true;
+    app_.Title = "Quorvandel";
+    Application = &app_;
+    auto* layout = new QVBoxLayout(&dialog_);
+    for (QWidget* w : {static_cast<QWidget*>(first_), static_cast<QWidget*>(second_),
+                       static_cast<QWidget*>(digits_), static_cast<QWidget*>(rate_),
+                       static_cast<QWidget*>(list_), static_cast<QWidget*>(box_)}) {
+      layout->addWidget(w);
+    }
+    rate_->setEditable(true);
+    rate_->addItems({"27500", "22000"});
+    list_->addItems({"horizontal", "vertikal"});
+    dialog_.show();
+    dialog_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog_));
+  }
+  void TearDown() override { Application = nullptr; }
+
+  // Moves the focus as a Tab press or a click on another control does.
+  static void MoveFocus(QWidget* to) {
+    to->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+  }
+
+  TApplication app_;
+  QDialog dialog_;
+  QLineEdit* first_ = new QLineEdit(&dialog_);
+  QLineEdit* second_ = new QLineEdit(&dialog_);
+  QLineEdit* digits_ = new QLineEdit(&dialog_);
+  QComboBox* rate_ = new QComboBox(&dialog_);
+  QComboBox* list_ = new QComboBox(&dialog_);
+  QCheckBox* box_ = new QCheckBox(&dialog_);
+};
+
+TEST_F(InputHabitsTest, ExitCheckRunsOnlyWhenTheFocusGoesToAnotherControlOfTheWindow) {
+  int checks = 0;
+  OnExit(first_, [&] { ++checks; });
+  MoveFocus(first_);
+  MoveFocus(second_);
+  EXPECT_EQ(checks, 1);
+
+  // Leaving the window, or opening a menu, is no exit.
+  MoveFocus(first_);
+  QDialog other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  EXPECT_EQ(checks, 1);
+  other.hide();
+  dialog_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog_));
+  EXPECT_EQ(QApplication::focusWidget(), first_);
+  EXPECT_EQ(checks, 1);
+  QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+  QApplication::sendEvent(first_, &popup);
+  EXPECT_EQ(checks, 1);
+}
+
+TEST_F(InputHabitsTest, RefusedFieldGetsTheFocusBackWithoutCheckingTheFieldOnTheWay) {
+  std::vector<std::string> order;
+  OnExit(first_, [&] {
+    order.push_back("first");
+    if (first_->text() != "ok") {
+      Application->MessageBox("refused", "Hinweis", MB_ICONSTOP);
+      GiveFocusBack(first_);
+    }
+  });
+  OnExit(second_, [&] { order.push_back("second"); });
+  MoveFocus(first_);
+  first_->setText("bad");
+  MoveFocus(second_);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), first_);
+  EXPECT_EQ(order, (std::vector<std::string>{"first"}));
+  ASSERT_EQ(app_.Shown().size(), 1u);
+
+  first_->setText("ok");
+  MoveFocus(second_);
+  MoveFocus(first_);
+  EXPECT_EQ(order, (std::vector<std::string>{"first", "first", "second"}));
+}
+
+TEST_F(InputHabitsTest, AnExceptionInACheckIsShownAndTheFieldStaysUsable) {
+  OnExit(first_, [] { throw std::runtime_error("kaputt"); });
+  MoveFocus(first_);
+  MoveFocus(second_);
+  ASSERT_EQ(app_.Shown().size(), 1u);
+  EXPECT_EQ(app_.Shown()[0].Kind, TShownKind::Exception);
+  EXPECT_EQ(QApplication::focusWidget(), second_);
+}
+
+TEST_F(InputHabitsTest, NumberFieldsTakeDigitsAndBackspaceOnly) {
+  AcceptDigitsOnly(digits_);
+  AcceptDigitsOnly(rate_);
+  for (QWidget* field : {static_cast<QWidget*>(digits_), static_cast<QWidget*>(rate_)}) {
+    auto* edit = field == digits_ ? digits_ : rate_->lineEdit();
+    edit->clear();
+    MoveFocus(field);
+    QTest::keyClicks(field, "1a2 -3.x");
+    EXPECT_EQ(edit->text(), "123");
+    QTest::keyClick(field, Qt::Key_Backspace);
+    EXPECT_EQ(edit->text(), "12");
+    // Keys that type no character keep working.
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClick(field, Qt::Key_Delete);
+    EXPECT_EQ(edit->text(), "2");
+    // The clipboard shortcuts are characters here, and dropped.
+    QApplication::clipboard()->setText("99");
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(edit->text(), "2");
+  }
+}
+
+TEST_F(InputHabitsTest, DropDownListsIgnoreTypedKeysButFollowTheArrows) {
+  IgnoreTypedKeys(list_);
+  MoveFocus(list_);
+  list_->setCurrentIndex(0);
+  QTest::keyClicks(list_, "v");
+  EXPECT_EQ(list_->currentIndex(), 0);
+  QTest::keyClick(list_, Qt::Key_Down);
+  EXPECT_EQ(list_->currentIndex(), 1);
+}
+
+// A receiver with a handler of the forms' shape.
+class Form : public QObject {
+ public:
+  void Click(QObject* sender) { senders.push_back(sender); }
+  std::vector<QObject*> senders;
+};
+
+TEST_F(InputHabitsTest, BoundHandlersGetTheirSenderAndRunInsideTheExceptionDisplay) {
+  Form form;
+  QPushButton button;
+  Bind(&button, &QPushButton::clicked, &form, &Form::Click);
+  button.click();
+  ASSERT_EQ(form.senders.size(), 1u);
+  EXPECT_EQ(form.senders[0], &button);
+
+  QPushButton failing;
+  Bind(&failing, &QPushButton::clicked, &form, [] { throw std::runtime_error("weg"); });
+  failing.click();
+  ASSERT_EQ(app_.Shown().size(), 1u);
+  EXPECT_EQ(app_.Shown()[0].Text, "weg");
+}
+
+TEST_F(InputHabitsTest, CheckBoxStateSetFromCodeRunsItsClickHandlerWhenItChanges) {
+  Form form;
+  BindClick(box_, &form, &Form::Click);
+  box_->setChecked(true);  // from code
+  box_->setChecked(true);  // no change, no click
+  box_->click();           // by the user
+  EXPECT_FALSE(box_->isChecked());
+  EXPECT_EQ(form.senders.size(), 2u);
+
+  // A plain button's OnClick is its click.
+  QPushButton button;
+  BindClick(&button, &form, &Form::Click);
+  button.click();
+  EXPECT_EQ(form.senders.size(), 3u);
+}
+
+}  // namespace
