@@ -92,6 +92,11 @@ void TStringGrid::Refresh() {
   RepaintAll();
 }
 
+void TStringGrid::RearrangedRows() {
+  RepaintAll();
+  emit RowsRearranged();
+}
+
 void TStringGrid::RepaintAll() {
   viewport()->update();
   horizontalHeader()->viewport()->update();
@@ -245,7 +250,7 @@ void TStringGrid::DefaultPaint(QPainter& painter, int col, int row, const QRect&
 void TStringGrid::MoveRow(int fromRow, int toRow) {
   if (fromRow == toRow) return;
   cells_.MoveRows(fromRow, 1, toRow);
-  RepaintAll();
+  RearrangedRows();
   if (OnRowMoved) OnRowMoved(*this, fromRow, toRow);
 }
 

@@ -69,6 +69,11 @@ class TStringGrid : public QTableView {
   const programlist::CellGrid& Grid() const { return cells_; }
   // Repaints every cell, after a bulk change through Grid().
   void Refresh();
+  // After rows were inserted, removed, moved or sorted, or the whole list was
+  // replaced, through Grid(): repaints every cell and emits RowsRearranged,
+  // so whoever holds on to a row number of this grid knows it may now name
+  // another channel. The grid's own row move by the number cell does it too.
+  void RearrangedRows();
 
   // Column width in pixels; 0 hides the column (its cells stay).
   int ColWidths(int col) const { return colWidths_[static_cast<size_t>(col)]; }
@@ -125,6 +130,10 @@ class TStringGrid : public QTableView {
   // Paints one cell as the grid would (used by the header views and the
   // delegate); public so the views can call it.
   void PaintCell(QPainter& painter, int col, int row, const QRect& rect, TGridDrawState state);
+
+ signals:
+  // Rows changed places or the list was replaced (see RearrangedRows).
+  void RowsRearranged();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

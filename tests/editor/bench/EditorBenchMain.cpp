@@ -1,0 +1,164 @@
+// The editor benchmarks' program: the shared environment, the reporter that
+// keeps each benchmark's fastest repetition, and the ratio lines.
+#include "EditorBench.h"
+
+#include "editor/MDIEdit.h"
+#include "editor/MDIFrame.h"
+#include "editor/WinMain.h"
+#include "platform/Application.h"
+#include "platform/ProgramFolder.h"
+#include "programlist/ChannelColumn.h"
+
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One record line; radio channels carry video PID 0, every third is a favourite.
+std::string ChannelLine(int n, bool radio) {
+  char line[160];
+  std::snprintf(line, sizeof line,
+                "ASTRA 8192 %d000 %c 27500   2%6d%6d%6d%6d %d %d \"%s %d\" %d \"Paket\"\r\n",
+                10700 + n % 2000, n % 2 ? 'h' : 'v', 20000 + n, 100 + n, 200 + n,
+                radio ? 0 : 300 + n, n % 3 == 0, n % 6 == 0, radio ? "Radio" : "Sender", n, n % 5);
+  return line;
+}
+
+struct Environment {
+  Environment() {
+    const char* base = std::getenv("QUORVANDEL_BENCH_DIR");
+    dir = std::make_unique<QTemporaryDir>(base != nullptr
+                                              ? QString(base) + "/editor-bench-XXXXXX"
+                                              : QDir::tempPath() + "/editor-bench-XXXXXX");
+    SetProgramFolder(dir->path() + "/");
+    listPath = dir->filePath("full.txt");
+    std::ofstream out(QFile::encodeName(listPath).toStdString(), std::ios::binary);
+    for (bool radio : {false, true}) {
+      for (int n = 1; n <= programlist::kMaxChannelsPerGrid; ++n) out << ChannelLine(n, radio);
+    }
+    application.TestMode = true;
+    application.Title = "Quorvandel";
+    Application = &application;
+    SetCommandLine({"Quorvandel"});
+    CreateStartupForms();
+    FrameForm->resize(1024, 768);
+    FrameForm->show();
+  }
+  ~Environment() {
+    DestroyStartupForms();
+    Application = nullptr;
+  }
+
+  std::unique_ptr<QTemporaryDir> dir;
+  QString listPath;
+  TApplication application;
+};
+
+Environment* environment = nullptr;
+// Windows paint into this one reused image, as into a backing store.
+QImage canvas;
+
+struct Ratio {
+  const char* numerator;
+  const char* denominator;
+  const char* what;
+  double goal;
+};
+
+std::vector<Ratio>& Ratios() {
+  static std::vector<Ratio> ratios;
+  return ratios;
+}
+
+std::vector<void (*)()>& Reports() {
+  static std::vector<void (*)()> reports;
+  return reports;
+}
+
+// Shows the usual table and keeps each benchmark's fastest repetition: the
+// machine's other work only ever adds time, so the minimum is the fairest.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration) continue;
+      const std::string name = run.run_name.function_name;
+      const double time = run.GetAdjustedRealTime();
+      if (!seconds.count(name) || time < seconds[name]) seconds[name] = time;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> seconds;
+};
+
+}  // namespace
+
+const QString& FullListPath() {
+  return environment->listPath;
+}
+
+void Paint(TEditForm* window) {
+  if (canvas.size() != window->size())
+    canvas = QImage(window->size(), QImage::Format_ARGB32_Premultiplied);
+  window->render(&canvas);
+}
+
+TEditForm* OpenAndPaint() {
+  ForgetLaidOutCellTexts();  // every list is painted as the first one after a start
+  environment->application.QueueFileName(environment->listPath);
+  FrameForm->Open1Click(nullptr);
+  TEditForm* window = FrameForm->ActiveEditor();
+  Paint(window);
+  return window;
+}
+
+void CloseWindow(TEditForm* window) {
+  window->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+bool RegisterRatio(const char* numerator, const char* denominator, const char* what, double goal) {
+  Ratios().push_back({numerator, denominator, what, goal});
+  return true;
+}
+
+bool RegisterReport(void (*print)()) {
+  Reports().push_back(print);
+  return true;
+}
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  environment = new Environment;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  for (const Ratio& ratio : Ratios()) {
+    const auto top = reporter.seconds.find(ratio.numerator);
+    const auto bottom = reporter.seconds.find(ratio.denominator);
+    if (top == reporter.seconds.end() || bottom == reporter.seconds.end()) continue;
+    if (ratio.goal > 0) {
+      std::printf("%s = %.2f (goal: at most %g)\n", ratio.what, top->second / bottom->second,
+                  ratio.goal);
+    } else {
+      std::printf("%s = %.3f\n", ratio.what, top->second / bottom->second);
+    }
+  }
+  for (void (*print)() : Reports()) print();
+  delete environment;
+  benchmark::Shutdown();
+  return 0;
+}
