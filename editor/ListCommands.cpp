@@ -2,7 +2,9 @@
 // the dialogs, TV and radio, the column views and the settings items.
 #include "editor/MDIFrame.h"
 
+#include "editor/CaptionTables.h"
 #include "editor/ColumnViews.h"
+#include "editor/ListeLaden.h"
 #include "editor/MDIEdit.h"
 #include "editor/SettingsFile.h"
 #include "platform/SpeedButton.h"
@@ -11,7 +13,7 @@
 
 #include <QAction>
 
-// Row editing, search, sort and transfer arrive with their own dialogs; until
+// Row editing, search and sort arrive with their own dialogs; until
 // then their commands leave the list as it is.
 void TFrameForm::Cut1Click(QObject*) {}
 void TFrameForm::Copy1Click(QObject*) {}
@@ -21,7 +23,13 @@ void TFrameForm::NamesuchenClick(QObject*) {}
 void TFrameForm::FrequenzsuchenClick(QObject*) {}
 void TFrameForm::WeitersuchenClick(QObject*) {}
 void TFrameForm::Sortierennach1Click(QObject*) {}
-void TFrameForm::RS_232Click(QObject*) {}
+
+void TFrameForm::RS_232Click(QObject*) {
+  ApplyTexts(SetTransferTextsGerman, SetTransferTextsEnglish);
+  GetChanload->show();
+  GetChanload->raise();
+  GetChanload->activateWindow();
+}
 
 void TFrameForm::SetFavQiv(const char* fav, const char* qiv) {
   TEditForm* window = ActiveEditor();

@@ -1,23 +1,40 @@
 #include "editor/ListeLaden.h"
 
+#include "editor/MDIEdit.h"
+#include "editor/MDIFrame.h"
+#include "editor/ProgramListIO.h"
 #include "editor/SettingsFile.h"
+#include "editor/TransferCommandLine.h"
+#include "platform/Application.h"
+#include "platform/ConsoleWindow.h"
 #include "platform/EventBinding.h"
+#include "platform/InputHabits.h"
+#include "platform/MainWindowLock.h"
+#include "platform/ProgramFolder.h"
+#include "platform/StringGrid.h"
+#include "platform/ToolRunner.h"
 #include "platform/Win1252.h"
+#include "programlist/MessageCatalogue.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 
+#include <stdexcept>
+
 TGetChanload* GetChanload = nullptr;
 
-const char* const ReceiverTypes[11] = {
-    "Morvik 1",          "Calvane CAM 1",           "Calvane KELDRA",   "Morvik 2K/2Max",
-    "Calvane CAM 1 Max", "Ostrel VIACCESS",         "Ostrel IRDETO",    "Ostrel  CRYPTOWORKS",
-    "Morvik  BETA 1",    "Morvik 2K/2Max VIACCESS", "Calvane KELDRA 2",
-};
-
 namespace {
+
+// The client area the dialog was designed with; a larger font makes it grow.
+const QSize kClientSize(303, 96);
+
+const char kDownloadFile[] = "temp.txt";
+const char kUploadFile[] = "test.txt";
 
 QPushButton* AddButton(QWidget* parent, const char* name, const char* caption) {
   auto* button = new QPushButton(AnsiToQString(caption), parent);
@@ -25,36 +42,87 @@ QPushButton* AddButton(QWidget* parent, const char* name, const char* caption) {
   return button;
 }
 
+QLabel* AddLabel(QWidget* parent, const char* name, const char* caption) {
+  auto* label = new QLabel(QString::fromLatin1(caption), parent);
+  label->setObjectName(name);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(12);
+  font.setBold(true);
+  font.setItalic(true);
+  font.setUnderline(true);
+  label->setFont(font);
+  return label;
+}
+
+QComboBox* AddList(QWidget* parent, const char* name) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(name);
+  // Typing never changes a choice; only the mouse or the drop-down does.
+  IgnoreTypedKeys(list);
+  return list;
+}
+
+void SetButtonTexts(const char* download, const char* upload, const char* cancel) {
+  GetChanload->Button_auslesen->setText(AnsiToQString(download));
+  GetChanload->Button_einlesen->setText(AnsiToQString(upload));
+  GetChanload->Button_abbrechen->setText(AnsiToQString(cancel));
+}
+
+// Empties every data row of a grid (the row numbers and headers stay).
+void EmptyDataRows(TStringGrid& grid) {
+  grid.Grid().ClearCells(1, grid.ColCount() - 1, 1, grid.RowCount() - 1);
+}
+
 }  // namespace
 
-TGetChanload::TGetChanload(QWidget* owner) : QDialog(owner) {
+TGetChanload::TGetChanload(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      workingFolder_(QDir::tempPath() + QStringLiteral("/Quorvandel-XXXXXX")) {
   GetChanload = this;  // LoadTransferSettings in FormCreate works on GetChanload
   setObjectName("GetChanload");
   setWindowTitle("STB<=>RS232");
   setModal(false);
-  auto* layout = new QGridLayout(this);
-  Label1 = new QLabel("Receiver", this);
-  Label1->setObjectName("Label1");
-  Label2 = new QLabel("Port", this);
-  Label2->setObjectName("Label2");
-  Receiver_Typ = new QComboBox(this);
-  Receiver_Typ->setObjectName("Receiver_Typ");
+  CreateControls();
+  Console = new TConsoleWindow(this);
+  Bind(Button_auslesen, &QPushButton::clicked, this, &TGetChanload::Button_auslesenClick);
+  Bind(Button_einlesen, &QPushButton::clicked, this, &TGetChanload::Button_einlesenClick);
+  Bind(Button_abbrechen, &QPushButton::clicked, this, &TGetChanload::Button_abbrechenClick);
+  FormCreate(this);
+}
+
+TGetChanload::~TGetChanload() {
+  if (GetChanload == this) GetChanload = nullptr;
+}
+
+void TGetChanload::CreateControls() {
+  Label1 = AddLabel(this, "Label1", "Receiver");
+  Label2 = AddLabel(this, "Label2", "Port");
+  Receiver_Typ = AddList(this, "Receiver_Typ");
   for (const char* type : ReceiverTypes) Receiver_Typ->addItem(AnsiToQString(type));
-  Port_COM = new QComboBox(this);
-  Port_COM->setObjectName("Port_COM");
-  Port_COM->addItems({"COM1", "COM2", "COM3", "COM4"});
+  Port_COM = AddList(this, "Port_COM");
+  for (const char* port : PortNames) Port_COM->addItem(QString::fromLatin1(port));
   Button_auslesen = AddButton(this, "Button_auslesen", "Liste auslesen");
   Button_einlesen = AddButton(this, "Button_einlesen", "Liste einlesen");
   Button_abbrechen = AddButton(this, "Button_abbrechen", "Abbrechen");
+
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(8, 6, 8, 8);
+  layout->setVerticalSpacing(2);
   layout->addWidget(Label1, 0, 0, 1, 2);
   layout->addWidget(Label2, 0, 2);
   layout->addWidget(Receiver_Typ, 1, 0, 1, 2);
   layout->addWidget(Port_COM, 1, 2);
-  layout->addWidget(Button_auslesen, 2, 0);
-  layout->addWidget(Button_einlesen, 2, 1);
-  layout->addWidget(Button_abbrechen, 2, 2);
-  Bind(Button_abbrechen, &QPushButton::clicked, this, &TGetChanload::Button_abbrechenClick);
-  FormCreate(this);
+  layout->setRowMinimumHeight(2, 10);
+  layout->addWidget(Button_auslesen, 3, 0);
+  layout->addWidget(Button_einlesen, 3, 1);
+  layout->addWidget(Button_abbrechen, 3, 2);
+  for (int column = 0; column < 3; ++column) layout->setColumnStretch(column, 1);
+  setTabOrder(Button_auslesen, Button_einlesen);
+  setTabOrder(Button_einlesen, Receiver_Typ);
+  setTabOrder(Receiver_Typ, Port_COM);
+  setTabOrder(Port_COM, Button_abbrechen);
+  setFixedSize(layout->sizeHint().expandedTo(kClientSize));
 }
 
 void TGetChanload::FormCreate(QObject*) {
@@ -65,4 +133,87 @@ void TGetChanload::FormCreate(QObject*) {
 
 void TGetChanload::Button_abbrechenClick(QObject*) {
   hide();
+}
+
+QString TGetChanload::WorkingFile(const QString& name) const {
+  if (!workingFolder_.isValid()) {
+    throw std::runtime_error("Unable to create a working folder: " +
+                             QStringToAnsi(workingFolder_.errorString()));
+  }
+  return workingFolder_.filePath(name);
+}
+
+QString TGetChanload::ToolPath(const char* name, int message) const {
+  const QString path = ProgramFolder() + QString::fromLatin1(name);
+  if (QFileInfo(path).isFile()) return path;
+  const int language = FrameForm->Language;
+  Application->MessageBox(programlist::MessageText(language, message),
+                          programlist::MessageCaption(language, 1), MB_OK | MB_ICONINFORMATION);
+  return QString();
+}
+
+TToolRun TGetChanload::RunTransfer(const QString& tool, const QString& workingFile) {
+  const QStringList arguments =
+      TransferArguments(Receiver_Typ->currentIndex(), Port_COM->currentIndex(), workingFile);
+  hide();
+  TToolRun run;
+  {
+    TMainWindowLock lock(*FrameForm);
+    run = RunTool(tool, arguments, *Console);
+  }
+  // A console closes with the program in it; after a failure ours stays, so
+  // the tool's last lines can still be read.
+  if (run.Succeeded()) Console->hide();
+  return run;
+}
+
+void TGetChanload::ReportFailure(int message) const {
+  const int language = FrameForm->Language;
+  Application->MessageBox(programlist::MessageText(language, message),
+                          programlist::MessageCaption(language, 1), MB_OK | MB_ICONSTOP);
+}
+
+void TGetChanload::Button_auslesenClick(QObject*) {
+  if (FrameForm->ActiveEditor() == nullptr) return;
+  SaveSettings();
+  const QString tool = ToolPath("chandump", 3);
+  if (tool.isEmpty()) return;
+  const QString workingFile = WorkingFile(kDownloadFile);
+  const TToolRun run = RunTransfer(tool, workingFile);
+  // Only a finished download replaces the list: a receiver that was off or a
+  // loose cable must not cost the user the list in the window.
+  TEditForm* window = FrameForm->ActiveEditor();
+  if (run.Succeeded() && window != nullptr) {
+    EmptyDataRows(*window->Programmliste);
+    EmptyDataRows(*window->R_Programmliste);
+    ReadProgramList(workingFile);
+    window->Programmliste->RearrangedRows();
+    window->R_Programmliste->RearrangedRows();
+    window->Tag = 1;
+  }
+  QFile::remove(workingFile);
+  if (!run.Succeeded()) ReportFailure(13);
+}
+
+void TGetChanload::Button_einlesenClick(QObject*) {
+  if (FrameForm->ActiveEditor() == nullptr) return;
+  SaveSettings();
+  const QString tool = ToolPath("chanload", 4);
+  if (tool.isEmpty()) return;
+  const QString workingFile = WorkingFile(kUploadFile);
+  // A list the writer refuses is not sent: nothing else may go in its place.
+  if (!WriteProgramList(workingFile)) return;
+  const TToolRun run = RunTransfer(tool, workingFile);
+  QFile::remove(workingFile);
+  FrameForm->raise();
+  FrameForm->activateWindow();
+  if (!run.Succeeded()) ReportFailure(14);
+}
+
+void SetTransferTextsGerman() {
+  SetButtonTexts("Liste auslesen", "Liste einspielen", "Abbrechen");
+}
+
+void SetTransferTextsEnglish() {
+  SetButtonTexts("Read", "Load", "Cancel");
 }

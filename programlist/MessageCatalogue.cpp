@@ -44,6 +44,16 @@ const Message kMessages[] = {
      {"Es sind mehr als 999 Programme f\xFCr die Benutzerliste selektiert. Bitte w\xE4hlen Sie "
       "weniger aus!",
       "More than 999 programs selected. Select fewer, please!"}},
+    {13,
+     {"Die Liste konnte nicht aus dem Receiver ausgelesen werden! Die Liste im Fenster bleibt "
+      "unver\xE4ndert. Die Meldung von CHANDUMP steht in dessen Fenster.",
+      "The list could not be read from the receiver! The list in the window is unchanged. "
+      "CHANDUMP's message is shown in its window."}},
+    {14,
+     {"Die Liste konnte nicht in den Receiver eingespielt werden! Die Meldung von CHANLOAD steht "
+      "in dessen Fenster.",
+      "The list could not be loaded into the receiver! CHANLOAD's message is shown in its "
+      "window."}},
 };
 
 const Texts kCaptions[] = {
