@@ -164,6 +164,8 @@ TToolRun TGetChanload::RunTransfer(const QString& tool, const QString& workingFi
   // A console closes with the program in it; after a failure ours stays, so
   // the tool's last lines can still be read.
   if (run.Succeeded()) Console->hide();
+  FrameForm->raise();
+  FrameForm->activateWindow();
   return run;
 }
 
@@ -205,8 +207,6 @@ void TGetChanload::Button_einlesenClick(QObject*) {
   if (!WriteProgramList(workingFile)) return;
   const TToolRun run = RunTransfer(tool, workingFile);
   QFile::remove(workingFile);
-  FrameForm->raise();
-  FrameForm->activateWindow();
   if (!run.Succeeded()) ReportFailure(14);
 }
 

@@ -57,7 +57,8 @@ class TGetChanload : public QDialog {
   // message) that it is missing.
   QString ToolPath(const char* name, int message) const;
   // Hides the dialog and runs the tool on workingFile with the main window
-  // locked; closes the console after a successful run.
+  // locked; closes the console after a successful run and brings the main
+  // window to the front.
   TToolRun RunTransfer(const QString& tool, const QString& workingFile);
   // Tells the user that a transfer failed (message).
   void ReportFailure(int message) const;
