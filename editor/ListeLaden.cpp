@@ -68,6 +68,13 @@ void SetButtonTexts(const char* download, const char* upload, const char* cancel
   GetChanload->Button_abbrechen->setText(AnsiToQString(cancel));
 }
 
+// Shows a message of the catalogue in the main window's language.
+void Tell(int message, int icon) {
+  const int language = FrameForm->Language;
+  Application->MessageBox(programlist::MessageText(language, message),
+                          programlist::MessageCaption(language, 1), MB_OK | icon);
+}
+
 // Empties every data row of a grid (the row numbers and headers stay).
 void EmptyDataRows(TStringGrid& grid) {
   grid.Grid().ClearCells(1, grid.ColCount() - 1, 1, grid.RowCount() - 1);
@@ -146,9 +153,7 @@ QString TGetChanload::WorkingFile(const QString& name) const {
 QString TGetChanload::ToolPath(const char* name, int message) const {
   const QString path = ProgramFolder() + QString::fromLatin1(name);
   if (QFileInfo(path).isFile()) return path;
-  const int language = FrameForm->Language;
-  Application->MessageBox(programlist::MessageText(language, message),
-                          programlist::MessageCaption(language, 1), MB_OK | MB_ICONINFORMATION);
+  Tell(message, MB_ICONINFORMATION);
   return QString();
 }
 
@@ -167,12 +172,6 @@ TToolRun TGetChanload::RunTransfer(const QString& tool, const QString& workingFi
   FrameForm->raise();
   FrameForm->activateWindow();
   return run;
-}
-
-void TGetChanload::ReportFailure(int message) const {
-  const int language = FrameForm->Language;
-  Application->MessageBox(programlist::MessageText(language, message),
-                          programlist::MessageCaption(language, 1), MB_OK | MB_ICONSTOP);
 }
 
 void TGetChanload::Button_auslesenClick(QObject*) {
@@ -194,7 +193,7 @@ void TGetChanload::Button_auslesenClick(QObject*) {
     window->Tag = 1;
   }
   QFile::remove(workingFile);
-  if (!run.Succeeded()) ReportFailure(13);
+  if (!run.Succeeded()) Tell(13, MB_ICONSTOP);
 }
 
 void TGetChanload::Button_einlesenClick(QObject*) {
@@ -207,7 +206,7 @@ void TGetChanload::Button_einlesenClick(QObject*) {
   if (!WriteProgramList(workingFile)) return;
   const TToolRun run = RunTransfer(tool, workingFile);
   QFile::remove(workingFile);
-  if (!run.Succeeded()) ReportFailure(14);
+  if (!run.Succeeded()) Tell(14, MB_ICONSTOP);
 }
 
 void SetTransferTextsGerman() {

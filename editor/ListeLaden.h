@@ -60,8 +60,6 @@ class TGetChanload : public QDialog {
   // locked; closes the console after a successful run and brings the main
   // window to the front.
   TToolRun RunTransfer(const QString& tool, const QString& workingFile);
-  // Tells the user that a transfer failed (message).
-  void ReportFailure(int message) const;
 
   QTemporaryDir workingFolder_;
 };
