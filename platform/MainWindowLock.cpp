@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QMainWindow>
-#include <QMenuBar>
 
 namespace {
 
@@ -29,8 +28,6 @@ bool TMainWindowLock::eventFilter(QObject* watched, QEvent* event) {
   if (watched != window_) return false;
   switch (event->type()) {
     case QEvent::Close:
-      event->ignore();
-      return true;
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
