@@ -9,16 +9,12 @@
 #include "editor/Suchen.h"
 #include "editor/WinMain.h"
 #include "platform/ConsoleWindow.h"
-#include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
-#include "programlist/ChannelColumn.h"
 #include "programlist/ProgramListWriter.h"
 #include "tests/editor/support/EditorFixture.h"
-#include "tests/support/EventWait.h"
 
 #include "ReceiverSimulator.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
