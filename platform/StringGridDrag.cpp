@@ -53,9 +53,8 @@ QPixmap DrawDragCursor(TCursor cursor) {
   p.setPen(Qt::black);
   p.setBrush(Qt::white);
   const int sheets = cursor == crMultiDrag ? 3 : 1;
-  for (int i = sheets - 1; i >= 0; --i) p.drawRect(QRect(21 + 3 * i, 22 + 3 * i, 8, 6));
-  const QPolygon arrow{QPoint(16, 16), QPoint(16, 28), QPoint(19, 25), QPoint(21, 30),
-                       QPoint(23, 29), QPoint(21, 24), QPoint(25, 24)};
+  for (int i = sheets - 1; i >= 0; --i) p.drawRect(QRect(20 + 2 * i, 24 - 2 * i, 9, 6));
+  const QPolygon arrow{QPoint(16, 16), QPoint(16, 27), QPoint(19, 24), QPoint(23, 24)};
   p.drawPolygon(arrow);
   return picture;
 }
