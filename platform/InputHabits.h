@@ -21,8 +21,8 @@
 #include <functional>
 
 class QComboBox;
-class QString;
 class QLineEdit;
+class QString;
 class QWidget;
 
 // Runs check (inside the application's exception display) whenever control

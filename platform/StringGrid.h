@@ -52,7 +52,7 @@ struct TGridRect {
 
 enum class TDragMode { dmManual, dmAutomatic };
 // Where a drag stands when OnDragOver is asked.
-enum class TDragState { dsDragEnter, dsDragLeave, dsDragMove };
+enum class TDragState { dsDragEnter, dsDragMove };
 // The drag cursors a grid can show while it takes a drop (the numbers are
 // the forms' cursor constants).
 enum TCursor : int { crDrag = -12, crMultiDrag = -16 };
@@ -175,7 +175,6 @@ class TStringGrid : public QTableView {
   void keyReleaseEvent(QKeyEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
-  void dragLeaveEvent(QDragLeaveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:

@@ -140,14 +140,6 @@ void TStringGrid::dragMoveEvent(QDragMoveEvent* event) {
   TakeDrag(*event, viewport()->mapTo(this, event->position().toPoint()), TDragState::dsDragMove);
 }
 
-void TStringGrid::dragLeaveEvent(QDragLeaveEvent* event) {
-  QTableView::dragLeaveEvent(event);
-  if (draggedGrid && OnDragOver) {
-    bool accept = false;
-    OnDragOver(*this, *draggedGrid, -1, -1, TDragState::dsDragLeave, accept);
-  }
-}
-
 void TStringGrid::dropEvent(QDropEvent* event) {
   stopAutoScroll();
   TakeDrag(*event, viewport()->mapTo(this, event->position().toPoint()), TDragState::dsDragMove);

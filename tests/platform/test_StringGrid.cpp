@@ -197,9 +197,8 @@ class GridDragTest : public StringGridTest {
     other_.show();
     for (TStringGrid* grid : {&grid_, &other_}) {
       grid->OnStartDrag = [this](TStringGrid& sender) { started_.push_back(&sender); };
-      grid->OnDragOver = [this](TStringGrid& sender, TStringGrid& source, int x, int y,
-                                TDragState state, bool& accept) {
-        if (state == TDragState::dsDragLeave) return;
+      grid->OnDragOver = [this](TStringGrid& sender, TStringGrid& source, int x, int y, TDragState,
+                                bool& accept) {
         asked_.push_back({&sender, &source, QPoint(x, y)});
         accept = takes_;
       };
