@@ -13,9 +13,9 @@
 // Reset and every refused field take their values from it, whatever the row
 // clipboard or a drag did meanwhile.
 //
-// Enter moves to the next control (a focused button is pressed instead);
-// number fields take only digits, lists ignore typed keys, and setting a
-// check box from code runs its click handler as a click does.
+// Enter moves to the next control (a focused button is pressed instead),
+// Escape cancels; number fields take only digits, lists ignore typed keys,
+// and setting a check box from code runs its click handler as a click does.
 #pragma once
 
 #include "programlist/CellGrid.h"

@@ -1,5 +1,5 @@
 // The properties dialog's checks: each field's check when it is left, the
-// key filters, and Enter moving on to the next control.
+// key filters, Enter moving on to the next control and Escape cancelling.
 #include "editor/Einprog.h"
 
 #include "editor/MDIFrame.h"
@@ -55,6 +55,12 @@ void TPr_Form::BindChecks() {
 bool TPr_Form::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto* press = static_cast<QKeyEvent*>(event);
+  // Escape cancels from every control alike; the number fields and lists
+  // would otherwise swallow it as a typed character.
+  if (press->key() == Qt::Key_Escape && press->modifiers() == Qt::NoModifier) {
+    Application->HandleEvent([&] { Button2Click(watched); });
+    return true;
+  }
   // A focused button takes Enter as its press.
   if (press->text().isEmpty() || qobject_cast<QPushButton*>(watched) != nullptr) return false;
   QChar key = press->text().at(0);

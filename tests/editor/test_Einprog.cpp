@@ -417,6 +417,15 @@ TEST_F(PropertiesDialog, NumberFieldsTakeDigitsListsIgnoreKeysAndEnterMovesOn) {
   QTest::keyClick(Pr_Form->Button2, Qt::Key_Return);
   EXPECT_FALSE(Pr_Form->isVisible());
   EXPECT_EQ(window->Tag, 0);
+
+  // Escape cancels, also from a number field.
+  DoubleClick(window->Programmliste, 1);
+  Focus(Pr_Form->Edit8);
+  QTest::keyClicks(Pr_Form->Edit8, "7");
+  QTest::keyClick(Pr_Form->Edit8, Qt::Key_Escape);
+  EXPECT_FALSE(Pr_Form->isVisible());
+  EXPECT_EQ(window->Programmliste->Cells(colPcrPid, 1), "101");
+  EXPECT_TRUE(Boxes().empty());
 }
 
 }  // namespace
