@@ -1,7 +1,9 @@
 // The list window's grid events: cell colours and frames, the header press
-// that sorts, the double click and the statistics box.
+// that sorts, the double click that opens the properties dialog and the
+// statistics box.
 #include "editor/MDIEdit.h"
 
+#include "editor/Einprog.h"
 #include "editor/MDIFrame.h"
 #include "editor/Sort.h"
 #include "platform/Application.h"
@@ -206,10 +208,22 @@ void TEditForm::R_ProgrammlisteRowMoved(TStringGrid&, int, int) {
   if (TEditForm* active = FrameForm->ActiveEditor()) active->Tag = 1;
 }
 
-// The properties dialog arrives with its own issue; until then a double
-// click changes nothing.
-void TEditForm::ProgrammlisteDblClick(TStringGrid&) {}
-void TEditForm::R_ProgrammlisteDblClick(TStringGrid&) {}
+void TEditForm::FillPropertiesDialog() {
+  TEditForm* active = FrameForm->ActiveEditor();
+  if (active == nullptr) return;
+  TStringGrid* grid = active->VisibleGrid();
+  Pr_Form->FillFrom(*active, *grid, grid->Row());
+}
+
+void TEditForm::ProgrammlisteDblClick(TStringGrid&) {
+  FillPropertiesDialog();
+  Pr_Form->ShowModeless();
+}
+
+void TEditForm::R_ProgrammlisteDblClick(TStringGrid&) {
+  FillPropertiesDialog();
+  Pr_Form->ShowModeless();
+}
 
 std::string TEditForm::StatisticsText() const {
   int tv = 0;

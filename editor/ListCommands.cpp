@@ -13,12 +13,21 @@
 
 #include <QAction>
 
-// Row editing, search and sort arrive with their own dialogs; until
-// then their commands leave the list as it is.
-void TFrameForm::Cut1Click(QObject*) {}
-void TFrameForm::Copy1Click(QObject*) {}
-void TFrameForm::Paste1Click(QObject*) {}
-void TFrameForm::Delete1Click(QObject*) {}
+void TFrameForm::Cut1Click(QObject*) {
+  CutRows();
+}
+void TFrameForm::Copy1Click(QObject*) {
+  CopyRows();
+}
+void TFrameForm::Paste1Click(QObject*) {
+  PasteRows();
+}
+void TFrameForm::Delete1Click(QObject*) {
+  DeleteRows();
+}
+
+// Search and sort arrive with their own dialogs; until then their commands
+// leave the list as it is.
 void TFrameForm::NamesuchenClick(QObject*) {}
 void TFrameForm::FrequenzsuchenClick(QObject*) {}
 void TFrameForm::WeitersuchenClick(QObject*) {}

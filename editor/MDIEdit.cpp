@@ -151,6 +151,23 @@ void TEditForm::CreateGrids() {
                              int x, int y) {
       Application->HandleEvent([&] { R_ProgrammlisteMouseUp(sender, button, shift, x, y); });
     };
+    grid->OnKeyDown = [this](TStringGrid& sender, int& key, Qt::KeyboardModifiers shift) {
+      Application->HandleEvent([&] { ProgrammlisteKeyDown(sender, key, shift); });
+    };
+    grid->OnKeyUp = [this](TStringGrid& sender, int& key, Qt::KeyboardModifiers shift) {
+      Application->HandleEvent([&] { ProgrammlisteKeyUp(sender, key, shift); });
+    };
+    grid->OnStartDrag = [this](TStringGrid& sender) {
+      Application->HandleEvent([&] { R_ProgrammlisteStartDrag(sender); });
+    };
+    grid->OnDragOver = [this](TStringGrid& sender, TStringGrid& source, int x, int y,
+                              TDragState state, bool& accept) {
+      Application->HandleEvent(
+          [&] { R_ProgrammlisteDragOver(sender, source, x, y, state, accept); });
+    };
+    grid->OnEndDrag = [this](TStringGrid& sender, TStringGrid& target, int x, int y) {
+      Application->HandleEvent([&] { R_ProgrammlisteEndDrag(sender, target, x, y); });
+    };
   }
   Programmliste->OnRowMoved = [this](TStringGrid& sender, int from, int to) {
     Application->HandleEvent([&] { ProgrammlisteRowMoved(sender, from, to); });

@@ -8,10 +8,13 @@
 // window's window menu is found by its MenuCaption alone.
 #pragma once
 
+#include "programlist/CellGrid.h"
+
 #include <QMdiSubWindow>
 #include <QString>
 
 #include <string>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -20,6 +23,7 @@ class QPainter;
 class TSpeedButton;
 class TStringGrid;
 struct TGridDrawState;
+enum class TDragState;
 enum class TMouseButton;
 
 // What closing does with the window.
@@ -76,6 +80,13 @@ class TEditForm : public QMdiSubWindow {
                               int x, int y);
   void ProgrammlisteRowMoved(TStringGrid& sender, int fromIndex, int toIndex);
   void R_ProgrammlisteRowMoved(TStringGrid& sender, int fromIndex, int toIndex);
+  // Dragging rows with Alt held (RowDragging.cpp), on both grids.
+  void ProgrammlisteKeyDown(TStringGrid& sender, int& key, Qt::KeyboardModifiers shift);
+  void ProgrammlisteKeyUp(TStringGrid& sender, int& key, Qt::KeyboardModifiers shift);
+  void R_ProgrammlisteStartDrag(TStringGrid& sender);
+  void R_ProgrammlisteDragOver(TStringGrid& sender, TStringGrid& source, int x, int y,
+                               TDragState state, bool& accept);
+  void R_ProgrammlisteEndDrag(TStringGrid& sender, TStringGrid& target, int x, int y);
   void SpBtStatistikClick(QObject* sender = nullptr);
   void SpeedBtPrintClick(QObject* sender = nullptr);
   void SpeedBtDeuClick(QObject* sender = nullptr);
@@ -103,6 +114,10 @@ class TEditForm : public QMdiSubWindow {
   // The statistics text of this window's two grids (what SpBtStatistikClick shows).
   std::string StatisticsText() const;
 
+  // Fills the properties dialog from the current row of the active list
+  // window's visible grid (not necessarily this window's).
+  void FillPropertiesDialog();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -115,6 +130,38 @@ class TEditForm : public QMdiSubWindow {
 
 // Column whose header cell is drawn pressed; 20 = none. Shared by all grids.
 extern int PressedColumn;
+
+// The row clipboard (RowClipboard.cpp): the name of the grid the rows were
+// copied from and the range copied; the copies themselves lie in the main
+// window's AblageGrid, which holds nothing else.
+extern QString ClipboardGridName;
+extern int ClipboardFirstRow;
+extern int ClipboardLastRow;
+// The rows being dragged: the first one and how many follow it.
+extern int DragFirstRow;
+extern int DragRowSpan;
+// Puts the unit values above back to their start values (a test).
+void ResetEditUnitValues();
+
+// The row commands, on the selected rows of the active list window's visible
+// grid; nothing without a list window. Copy fills the row clipboard and makes
+// paste available in every open list window; paste inserts the rows last
+// copied above the selection, only into a grid of the kind they came from
+// (message 10 otherwise). Cut, paste (also a refused one) and delete mark the
+// window as changed.
+void CopyRows();
+void CutRows();
+void PasteRows();
+void DeleteRows();
+
+// Inserts rows into a list grid at row at, unless that would push a channel
+// off its end: then message 12 says so and the grid stays as it is. Returns
+// whether the rows went in.
+bool InsertRowsKeepingChannels(TStringGrid& grid, int at,
+                               const std::vector<programlist::CellRow>& rows);
+// Numbers a list grid's rows again after they changed order, and tells
+// whoever holds on to one of its rows.
+void RenumberRearranged(TStringGrid& grid);
 
 // Loads a program list file into a list window just created: file name,
 // caption (the part after the last '/'), grid headers of the language, the

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <QValidator>
 
 namespace {
 
@@ -95,6 +96,32 @@ void InstallKeyFilter(QWidget* control, Typed (*rule)(QChar)) {
   }
 }
 
+// Refuses an edit that leaves the text longer than the limit and longer
+// than it was; Qt's own limit would cut a longer text set by code.
+class LengthLimit : public QValidator {
+ public:
+  LengthLimit(QLineEdit* field, int maxLength)
+      : QValidator(field), maxLength_(maxLength), before_(field->text()) {
+    // Validation sees the edited text before textChanged reports it, so
+    // before_ still holds the text as it was.
+    connect(field, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });
+  }
+
+  State validate(QString& input, int&) const override {
+    if (input.size() <= maxLength_) return Acceptable;
+    // Qt validates a text set by code too, and would refuse the next edit
+    // of the user only while the text before it was taken.
+    if (fromCode_ || input.size() <= before_.size()) return Intermediate;
+    return Invalid;
+  }
+
+  bool fromCode_ = false;  // a text set by code is being taken
+
+ private:
+  int maxLength_;
+  QString before_;
+};
+
 }  // namespace
 
 void OnExit(QWidget* control, std::function<void()> check) {
@@ -116,4 +143,15 @@ void AcceptDigitsOnly(QWidget* control) {
 
 void IgnoreTypedKeys(QComboBox* list) {
   InstallKeyFilter(list, Nothing);
+}
+
+void LimitTypedLength(QLineEdit* field, int maxLength) {
+  field->setValidator(new LengthLimit(field, maxLength));
+}
+
+void SetTextFromCode(QLineEdit* field, const QString& text) {
+  auto* limit = dynamic_cast<LengthLimit*>(const_cast<QValidator*>(field->validator()));
+  if (limit != nullptr) limit->fromCode_ = true;
+  field->setText(text);
+  if (limit != nullptr) limit->fromCode_ = false;
 }

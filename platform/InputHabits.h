@@ -11,6 +11,9 @@
 //   (arrows, Delete, Home, Tab) work as usual.
 // - A drop-down list ignores typed characters, so typing never changes the
 //   choice; the arrow keys and the mouse still do.
+// - A field's length limit holds for what the user types or pastes; a text
+//   set by code (SetTextFromCode) is kept whole, however long, and may be
+//   shortened by hand but not lengthened.
 //
 // Each habit is an event filter owned by the control; it ends with it.
 #pragma once
@@ -18,6 +21,8 @@
 #include <functional>
 
 class QComboBox;
+class QLineEdit;
+class QString;
 class QWidget;
 
 // Runs check (inside the application's exception display) whenever control
@@ -35,3 +40,10 @@ void AcceptDigitsOnly(QWidget* control);
 // Drops every typed character, so a drop-down list's choice never follows the
 // keyboard's letters.
 void IgnoreTypedKeys(QComboBox* list);
+
+// Lets the user type at most maxLength characters into field; a longer text
+// set with SetTextFromCode stays as it is.
+void LimitTypedLength(QLineEdit* field, int maxLength);
+
+// Sets a field's text from code, whole, whatever its typing limit.
+void SetTextFromCode(QLineEdit* field, const QString& text);

@@ -65,12 +65,14 @@ TStringGrid::TStringGrid(int colCount, int rowCount, const QString& name, QWidge
   }
   connect(verticalHeader(), &QHeaderView::sectionMoved, this,
           [this](int, int oldVisual, int newVisual) {
-            // The header only moved its picture of the row: put it back and move the
-            // row's cells instead, so the grid stays the one place the rows live.
+            // The header only moved its picture of the row: put it back. The
+            // header moves the row's cells once the button is released, so the
+            // grid stays the one place the rows live.
             QSignalBlocker block(verticalHeader());
             verticalHeader()->moveSection(newVisual, oldVisual);
-            MoveRow(oldVisual + 1, newVisual + 1);
           });
+  for (QWidget* area : {viewport(), horizontalHeader()->viewport(), verticalHeader()->viewport()})
+    area->setAcceptDrops(true);
   if (rowCount > 1 && colCount > 1) setCurrentIndex(model_->index(0, 0));
 }
 
@@ -162,11 +164,6 @@ void TStringGrid::SetTopRow(int row) {
 int TStringGrid::VisibleRowCount() const {
   int height = DefaultRowHeight();
   return height > 0 ? viewport()->height() / height : 0;
-}
-
-void TStringGrid::SetDragMode(TDragMode mode) {
-  dragMode_ = mode;
-  setDragEnabled(mode == TDragMode::dmAutomatic);
 }
 
 void TStringGrid::SetRowMoving(bool on) {
@@ -263,7 +260,7 @@ bool TStringGrid::eventFilter(QObject* watched, QEvent* event) {
     PaintCell(painter, 0, 0, corner->rect(), TGridDrawState{false, false, true});
     return true;
   }
-  if (HandleMouse(watched, event)) return true;
+  if (HandleMouse(watched, event) || HandleHeaderDrag(watched, event)) return true;
   return QTableView::eventFilter(watched, event);
 }
 
@@ -274,6 +271,11 @@ bool TStringGrid::HandleMouse(QObject* watched, QEvent* event) {
     return false;
   }
   auto* mouse = static_cast<QMouseEvent*>(event);
+  if (dragMode_ == TDragMode::dmAutomatic && mouse->button() == Qt::LeftButton &&
+      type != QEvent::MouseButtonRelease) {
+    BeginDrag();  // instead of selecting, moving a row or telling of the press
+    return true;
+  }
   const QPoint at = static_cast<QWidget*>(watched)->mapTo(this, mouse->position().toPoint());
   if (type == QEvent::MouseButtonDblClick) {
     if (OnDblClick) OnDblClick(*this);

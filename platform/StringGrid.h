@@ -16,6 +16,12 @@
 //
 // The selection is always a range of whole data rows (top to bottom), at
 // least the current row.
+//
+// Row moving: a row dragged by its number cell ends at the row under the
+// pointer where the button is released. Dragging: in dmAutomatic a left press
+// anywhere on the grid starts dragging the grid at once (OnStartDrag); the
+// grid under the pointer decides with OnDragOver whether it takes the drop,
+// and the dragged grid hears of the drop with OnEndDrag once the drag is over.
 #pragma once
 
 #include "programlist/CellGrid.h"
@@ -26,7 +32,9 @@
 #include <string>
 #include <vector>
 
+class QMimeData;
 class QPainter;
+class TFixedHeader;
 class TStringGridModel;
 
 // What the grid tells a cell painter about the cell.
@@ -43,6 +51,11 @@ struct TGridRect {
 };
 
 enum class TDragMode { dmManual, dmAutomatic };
+// Where a drag stands when OnDragOver is asked.
+enum class TDragState { dsDragEnter, dsDragMove };
+// The drag cursors a grid can show while it takes a drop (the numbers are
+// the forms' cursor constants).
+enum TCursor : int { crDrag = -12, crMultiDrag = -16 };
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
 class TStringGrid : public QTableView {
@@ -94,9 +107,16 @@ class TStringGrid : public QTableView {
   // Number of data rows fully in view.
   int VisibleRowCount() const;
 
-  // Drag mode: dmAutomatic lets a mouse press start dragging the selection.
+  // Drag mode: dmAutomatic lets a left mouse press start dragging the grid
+  // instead of selecting or moving a row; the selection stays as it was.
   TDragMode DragMode() const { return dragMode_; }
-  void SetDragMode(TDragMode mode);
+  void SetDragMode(TDragMode mode) { dragMode_ = mode; }
+  // The cursor shown while this grid takes a drop; crDrag at start.
+  TCursor DragCursor() const { return dragCursor_; }
+  void SetDragCursor(TCursor cursor) { dragCursor_ = cursor; }
+  // Starts dragging this grid: OnStartDrag, then the drag until the button
+  // is released. A drop that lands while it runs reaches OnEndDrag after it.
+  void BeginDrag();
 
   // Row moving: dragging a row-number cell moves that row; off by default.
   void SetRowMoving(bool on);
@@ -126,6 +146,17 @@ class TStringGrid : public QTableView {
   std::function<void(TStringGrid& sender, int& key, Qt::KeyboardModifiers shift)> OnKeyUp;
   // A row was moved by its row-number cell from fromIndex to toIndex (grid rows).
   std::function<void(TStringGrid& sender, int fromIndex, int toIndex)> OnRowMoved;
+  // A drag of this grid starts.
+  std::function<void(TStringGrid& sender)> OnStartDrag;
+  // The dragged grid source is over this grid at (x, y): set accept to take
+  // the drop there. Without a handler nothing is taken.
+  std::function<void(TStringGrid& sender, TStringGrid& source, int x, int y, TDragState state,
+                     bool& accept)>
+      OnDragOver;
+  // The drag of this grid ended with a drop on target at (x, y), in the
+  // target's coordinates. A drag cancelled or released where nothing takes it
+  // ends without a call.
+  std::function<void(TStringGrid& sender, TStringGrid& target, int x, int y)> OnEndDrag;
 
   // Paints one cell as the grid would (used by the header views and the
   // delegate); public so the views can call it.
@@ -142,10 +173,19 @@ class TStringGrid : public QTableView {
   void keyboardSearch(const QString&) override {}
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
+  friend class TFixedHeader;  // ends the row move by the number cell
   void DefaultPaint(QPainter& painter, int col, int row, const QRect& rect, TGridDrawState state);
   bool HandleMouse(QObject* watched, QEvent* event);
+  // The drag events of the header rows and columns, as the grid's own.
+  bool HandleHeaderDrag(QObject* watched, QEvent* event);
+  // Asks OnDragOver whether the grid takes the drag event at (x, y) and
+  // accepts or ignores the event by the answer; a drop taken ends the drag.
+  void TakeDrag(QDropEvent& event, QPoint at, TDragState state);
   void MoveRow(int fromRow, int toRow);
   void RepaintAll();
 
@@ -153,4 +193,10 @@ class TStringGrid : public QTableView {
   TStringGridModel* model_;
   std::vector<int> colWidths_;
   TDragMode dragMode_ = TDragMode::dmManual;
+  TCursor dragCursor_ = crDrag;
 };
+
+// What a drag of grid rows carries: a private format that names this
+// process, so a drag from anywhere else is never taken. Tests hand it to the
+// drag events they deliver to a grid.
+QMimeData* NewRowDragData();

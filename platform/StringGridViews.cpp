@@ -3,7 +3,12 @@
 #include "platform/StringGrid.h"
 #include "platform/Win1252.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
 
 TStringGridModel::TStringGridModel(const programlist::CellGrid& cells, QObject* parent)
     : QAbstractTableModel(parent), cells_(cells) {}
@@ -56,4 +61,40 @@ void TFixedHeader::paintSection(QPainter* painter, const QRect& rect, int logica
 
 QSize TFixedHeader::sizeHint() const {
   return {minimumWidth(), minimumHeight()};
+}
+
+void TFixedHeader::mousePressEvent(QMouseEvent* event) {
+  QHeaderView::mousePressEvent(event);
+  moveFrom_ = -1;
+  moving_ = false;
+  if (orientation() != Qt::Vertical || !sectionsMovable() || event->button() != Qt::LeftButton)
+    return;
+  pressedAt_ = event->position().toPoint().y();
+  const int section = logicalIndexAt(pressedAt_);
+  if (section >= 0) moveFrom_ = section + 1;
+}
+
+void TFixedHeader::mouseMoveEvent(QMouseEvent* event) {
+  QHeaderView::mouseMoveEvent(event);
+  const int y = event->position().toPoint().y();
+  // Qt starts moving once the pointer went the drag distance over a row.
+  if (moveFrom_ > 0 && (event->buttons() & Qt::LeftButton) && y >= 0 &&
+      std::abs(y - pressedAt_) >= QApplication::startDragDistance() && visualIndexAt(y) >= 0) {
+    moving_ = true;
+  }
+}
+
+void TFixedHeader::mouseReleaseEvent(QMouseEvent* event) {
+  const bool move = moveFrom_ > 0 && moving_ && event->button() == Qt::LeftButton;
+  const int from = moveFrom_;
+  const int to = move ? RowAt(event->position().toPoint().y()) : -1;
+  moveFrom_ = -1;
+  moving_ = false;
+  QHeaderView::mouseReleaseEvent(event);  // Qt ends its picture of the move
+  if (move) grid_.MoveRow(from, to);
+}
+
+int TFixedHeader::RowAt(int y) const {
+  const int visual = visualIndexAt(std::clamp(y, 0, std::max(0, viewport()->height() - 1)));
+  return (visual >= 0 ? logicalIndex(visual) : count() - 1) + 1;
 }

@@ -38,7 +38,10 @@ class TGridCellDelegate : public QStyledItemDelegate {
   TStringGrid& grid_;
 };
 
-// Paints the fixed cells of row 0 (horizontal) or column 0 (vertical).
+// Paints the fixed cells of row 0 (horizontal) or column 0 (vertical). The
+// vertical one also ends the row move by the number cell: Qt shows the row
+// travelling, but the row lands on the row under the pointer at the release,
+// not between two rows as Qt would put it.
 class TFixedHeader : public QHeaderView {
  public:
   TFixedHeader(Qt::Orientation orientation, TStringGrid& grid);
@@ -49,7 +52,17 @@ class TFixedHeader : public QHeaderView {
 
  protected:
   void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // The grid row under a height in the header; a point above or below the
+  // rows counts as the row at that edge.
+  int RowAt(int y) const;
+
   TStringGrid& grid_;
+  int moveFrom_ = -1;    // grid row pressed for a row move, -1 for none
+  int pressedAt_ = 0;    // where it was pressed
+  bool moving_ = false;  // the pointer went far enough for Qt to move the row
 };

@@ -44,6 +44,12 @@ const Message kMessages[] = {
      {"Es sind mehr als 999 Programme f\xFCr die Benutzerliste selektiert. Bitte w\xE4hlen Sie "
       "weniger aus!",
       "More than 999 programs selected. Select fewer, please!"}},
+    {12,
+     {"Einf\xFCgen nicht m\xF6glich, da Programme \xFC"
+      "ber das Listenende (Platz 1999) hinaus verschoben w\xFCrden! Bitte schaffen Sie zuerst am "
+      "Listenende Platz.",
+      "Paste not possible. Channels would be pushed past the end of the list (row 1999)! Please "
+      "make room at the end of the list first."}},
     {13,
      {"Die Liste konnte nicht aus dem Receiver ausgelesen werden! Die Liste im Fenster bleibt "
       "unver\xE4ndert. Die Meldung von CHANDUMP steht in dessen Fenster.",

@@ -201,21 +201,6 @@ TEST_F(ListWindowTest, MousePressOnTheHeaderReachesTheHandlerThroughTheGrid) {
   EXPECT_EQ(PressedColumn, 20);
 }
 
-TEST_F(ListWindowTest, MovingARowByItsNumberMovesTheCellsRenumbersAndMarksTheChange) {
-  TEditForm* window = NewList();
-  TStringGrid* grid = window->Programmliste;
-  for (int row = 1; row <= 5; ++row) SetRow(grid, row, "K" + std::to_string(row), "nein", "nein");
-  grid->verticalHeader()->moveSection(1, 3);  // the user drags row 2 down to row 4
-  EXPECT_EQ(grid->Cells(1, 1), "K1");
-  EXPECT_EQ(grid->Cells(1, 2), "K3");
-  EXPECT_EQ(grid->Cells(1, 3), "K4");
-  EXPECT_EQ(grid->Cells(1, 4), "K2");
-  EXPECT_EQ(grid->Cells(1, 5), "K5");
-  for (int row = 1; row <= 5; ++row) EXPECT_EQ(grid->Cells(0, row), std::to_string(row));
-  EXPECT_EQ(grid->verticalHeader()->logicalIndex(3), 3);  // the view keeps its own order
-  EXPECT_EQ(window->Tag, 1);
-}
-
 TEST_F(ListWindowTest, ActivationTicksTheViewOfTheWindow) {
   TEditForm* first = NewList();
   FrameForm->RadioClick(nullptr);

@@ -150,6 +150,32 @@ TEST_F(InputHabitsTest, DropDownListsIgnoreTypedKeysButFollowTheArrows) {
   EXPECT_EQ(list_->currentIndex(), 1);
 }
 
+TEST_F(InputHabitsTest, ALengthLimitHoldsForTypingButKeepsALongerTextSetByCode) {
+  LimitTypedLength(first_, 5);
+  LimitTypedLength(rate_->lineEdit(), 3);
+  MoveFocus(first_);
+  QTest::keyClicks(first_, "abcdefg");
+  EXPECT_EQ(first_->text(), "abcde");
+  QApplication::clipboard()->setText("xy");
+  QTest::keyClick(first_, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(first_->text(), "abcde");
+
+  // A longer text from code stays whole; it can shrink but not grow.
+  SetTextFromCode(first_, "Das Erste HD");
+  EXPECT_EQ(first_->text(), "Das Erste HD");
+  QTest::keyClick(first_, Qt::Key_End);
+  QTest::keyClicks(first_, "X");
+  EXPECT_EQ(first_->text(), "Das Erste HD");
+  QTest::keyClick(first_, Qt::Key_Backspace);
+  EXPECT_EQ(first_->text(), "Das Erste H");
+
+  rate_->setCompleter(nullptr);  // typed digits stay as typed
+  MoveFocus(rate_);
+  rate_->lineEdit()->clear();
+  QTest::keyClicks(rate_, "27500");
+  EXPECT_EQ(rate_->lineEdit()->text(), "275");
+}
+
 // A receiver with a handler of the forms' shape.
 class Form : public QObject {
  public:

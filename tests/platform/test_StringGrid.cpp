@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -131,6 +133,205 @@ TEST_F(StringGridTest, OwnerDrawingPaintsEveryVisibleCellFixedOnesIncluded) {
   EXPECT_EQ(image.pixelColor(grid_.CellRect(2, 3).center()), QColor(Qt::green));
   EXPECT_EQ(image.pixelColor(grid_.CellRect(2, 0).center()), QColor(Qt::red));
   EXPECT_EQ(image.pixelColor(grid_.CellRect(0, 3).center()), QColor(Qt::red));
+}
+
+// Sends a mouse event as the user's hand makes it to a widget at a point.
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, modifiers);
+  QCoreApplication::sendEvent(widget, &event);
+}
+
+TEST_F(StringGridTest, ARowDraggedByItsNumberEndsOnTheRowWhereTheButtonIsReleased) {
+  grid_.SetRowMoving(true);
+  std::vector<std::pair<int, int>> moves;
+  grid_.OnRowMoved = [&](TStringGrid&, int from, int to) { moves.push_back({from, to}); };
+  QWidget* numbers = grid_.verticalHeader()->viewport();
+  // Where the pointer is released: the row and how far down inside it.
+  struct Case {
+    int from;
+    int releasedOn;
+    double depth;
+  } cases[] = {{2, 4, 0.2}, {2, 4, 0.8}, {6, 3, 0.8}, {6, 3, 0.2}, {5, 6, 0.1}, {3, 3, 0.9}};
+  for (const Case& c : cases) {
+    for (int row = 1; row <= 8; ++row) grid_.SetCells(1, row, "K" + std::to_string(row));
+    moves.clear();
+    const QRect from = grid_.CellRect(0, c.from);
+    const QRect to = grid_.CellRect(0, c.releasedOn);
+    const QPoint press = numbers->mapFrom(&grid_, from.center());
+    const QPoint release = numbers->mapFrom(
+        &grid_, QPoint(to.center().x(), to.top() + static_cast<int>(to.height() * c.depth)));
+    SendMouse(numbers, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+    // The hand travels over the rows between before it lets go.
+    const int step = press.y() < release.y() ? 3 : -3;
+    for (int y = press.y() + step; (step > 0) ? y < release.y() : y > release.y(); y += step) {
+      SendMouse(numbers, QEvent::MouseMove, QPoint(press.x(), y), Qt::NoButton, Qt::LeftButton);
+    }
+    SendMouse(numbers, QEvent::MouseMove, release, Qt::NoButton, Qt::LeftButton);
+    SendMouse(numbers, QEvent::MouseButtonRelease, release, Qt::LeftButton, Qt::NoButton);
+    const std::string label = std::to_string(c.from) + "->" + std::to_string(c.releasedOn);
+    if (c.from == c.releasedOn) {
+      EXPECT_TRUE(moves.empty()) << label;
+      continue;
+    }
+    EXPECT_EQ(grid_.Cells(1, c.releasedOn), "K" + std::to_string(c.from)) << label;
+    ASSERT_EQ(moves.size(), 1u) << label;
+    EXPECT_EQ(moves[0], std::make_pair(c.from, c.releasedOn)) << label;
+    EXPECT_EQ(grid_.verticalHeader()->logicalIndex(c.from - 1), c.from - 1) << label;
+  }
+  // A click on a number without travelling moves nothing.
+  moves.clear();
+  const QPoint click = numbers->mapFrom(&grid_, grid_.CellRect(0, 2).center());
+  SendMouse(numbers, QEvent::MouseButtonPress, click, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(numbers, QEvent::MouseButtonRelease, click, Qt::LeftButton, Qt::NoButton);
+  EXPECT_TRUE(moves.empty());
+}
+
+// Two grids of the same name, as in two list windows, with the drag events
+// recorded.
+class GridDragTest : public StringGridTest {
+ protected:
+  void SetUp() override {
+    StringGridTest::SetUp();
+    other_.resize(600, 400);
+    other_.show();
+    for (TStringGrid* grid : {&grid_, &other_}) {
+      grid->OnStartDrag = [this](TStringGrid& sender) { started_.push_back(&sender); };
+      grid->OnDragOver = [this](TStringGrid& sender, TStringGrid& source, int x, int y, TDragState,
+                                bool& accept) {
+        asked_.push_back({&sender, &source, QPoint(x, y)});
+        accept = takes_;
+      };
+      grid->OnEndDrag = [this](TStringGrid& sender, TStringGrid& target, int x, int y) {
+        ended_.push_back({&target, &sender, QPoint(x, y)});
+      };
+      grid->OnMouseDown = [this](TStringGrid&, TMouseButton, Qt::KeyboardModifiers, int, int) {
+        ++mouseDowns_;
+      };
+    }
+  }
+
+  // Delivers a drag event of the kind a drag over widget produces; returns
+  // whether it was accepted.
+  static bool Deliver(QWidget* widget, QEvent::Type type, QPoint at, QMimeData* data) {
+    bool accepted = false;
+    if (type == QEvent::Drop) {
+      QDropEvent drop(at, Qt::MoveAction, data, Qt::LeftButton, Qt::AltModifier);
+      QCoreApplication::sendEvent(widget, &drop);
+      accepted = drop.isAccepted();
+    } else if (type == QEvent::DragEnter) {
+      QDragEnterEvent enter(at, Qt::MoveAction, data, Qt::LeftButton, Qt::AltModifier);
+      QCoreApplication::sendEvent(widget, &enter);
+      accepted = enter.isAccepted();
+    } else {
+      QDragMoveEvent move(at, Qt::MoveAction, data, Qt::LeftButton, Qt::AltModifier);
+      QCoreApplication::sendEvent(widget, &move);
+      accepted = move.isAccepted();
+    }
+    return accepted;
+  }
+
+  struct Seen {
+    TStringGrid* grid;  // the grid asked, or the drop's target
+    TStringGrid* source;
+    QPoint at;
+  };
+  TStringGrid other_{15, 2000, "Programmliste"};
+  std::vector<TStringGrid*> started_;
+  std::vector<Seen> asked_;
+  std::vector<Seen> ended_;
+  int mouseDowns_ = 0;
+  bool takes_ = true;
+};
+
+TEST_F(GridDragTest, APressInAutomaticModeStartsADragAndKeepsTheSelection) {
+  grid_.SetSelection({4, 6});
+  const QPoint at = grid_.viewport()->mapFrom(&grid_, grid_.CellRect(2, 9).center());
+  SendMouse(grid_.viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  EXPECT_TRUE(started_.empty());  // dmManual: the press selects
+  EXPECT_EQ(grid_.Selection().Top, 9);
+  EXPECT_EQ(mouseDowns_, 1);
+  SendMouse(grid_.viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+
+  grid_.SetSelection({4, 6});
+  grid_.SetDragMode(TDragMode::dmAutomatic);
+  for (QWidget* area : {grid_.viewport(), grid_.verticalHeader()->viewport()}) {
+    const QPoint inArea =
+        area->mapFrom(&grid_, grid_.CellRect(area == grid_.viewport() ? 2 : 0, 9).center());
+    SendMouse(area, QEvent::MouseButtonPress, inArea, Qt::LeftButton, Qt::LeftButton,
+              Qt::AltModifier);
+  }
+  ASSERT_EQ(started_.size(), 2u);
+  EXPECT_EQ(started_[0], &grid_);
+  EXPECT_EQ(grid_.Selection().Top, 4);
+  EXPECT_EQ(grid_.Selection().Bottom, 6);
+  EXPECT_EQ(mouseDowns_, 1);  // the drag takes the press
+}
+
+TEST_F(GridDragTest, TheGridUnderThePointerDecidesAndTheDraggedGridHearsOfTheDrop) {
+  grid_.SetDragMode(TDragMode::dmAutomatic);
+  SendMouse(grid_.viewport(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton,
+            Qt::LeftButton, Qt::AltModifier);
+  const QRect cell = other_.CellRect(3, 4);
+  const QPoint in = other_.viewport()->mapFrom(&other_, cell.center());
+
+  // A drag from anywhere else is never taken, and its grid is not asked.
+  QMimeData text;
+  text.setText("Sender");
+  EXPECT_FALSE(Deliver(other_.viewport(), QEvent::DragEnter, in, &text));
+  EXPECT_TRUE(asked_.empty());
+
+  std::unique_ptr<QMimeData> rows(NewRowDragData());
+  takes_ = false;
+  EXPECT_FALSE(Deliver(other_.viewport(), QEvent::DragEnter, in, rows.get()));
+  takes_ = true;
+  EXPECT_TRUE(Deliver(other_.viewport(), QEvent::DragEnter, in, rows.get()));
+  EXPECT_TRUE(Deliver(other_.viewport(), QEvent::DragMove, in, rows.get()));
+  ASSERT_EQ(asked_.size(), 3u);
+  EXPECT_EQ(asked_.back().grid, &other_);
+  EXPECT_EQ(asked_.back().source, &grid_);
+  EXPECT_EQ(asked_.back().at, cell.center());  // in the target grid's own coordinates
+
+  // The grid is asked again at the drop.
+  takes_ = false;
+  EXPECT_FALSE(Deliver(other_.viewport(), QEvent::Drop, in, rows.get()));
+  EXPECT_TRUE(ended_.empty());
+  takes_ = true;
+  EXPECT_TRUE(Deliver(other_.viewport(), QEvent::DragEnter, in, rows.get()));
+  EXPECT_TRUE(Deliver(other_.viewport(), QEvent::Drop, in, rows.get()));
+  ASSERT_EQ(ended_.size(), 1u);
+  EXPECT_EQ(ended_[0].grid, &other_);
+  EXPECT_EQ(ended_[0].source, &grid_);
+  int col = 0;
+  int row = 0;
+  other_.MouseToCell(ended_[0].at.x(), ended_[0].at.y(), col, row);
+  EXPECT_EQ(row, 4);
+
+  // The drag is over: nothing takes its data any more.
+  EXPECT_FALSE(Deliver(other_.viewport(), QEvent::DragEnter, in, rows.get()));
+  EXPECT_EQ(ended_.size(), 1u);
+}
+
+TEST_F(GridDragTest, TheFixedCellsTakeDropsAtTheirOwnCells) {
+  std::unique_ptr<QMimeData> rows(NewRowDragData());
+  const std::pair<int, int> cells[] = {{0, 6}, {3, 0}};
+  for (const auto& [c, r] : cells) {
+    grid_.SetDragMode(TDragMode::dmAutomatic);
+    SendMouse(grid_.viewport(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton,
+              Qt::LeftButton, Qt::AltModifier);
+    QWidget* header =
+        c == 0 ? grid_.verticalHeader()->viewport() : grid_.horizontalHeader()->viewport();
+    const QPoint in = header->mapFrom(&grid_, grid_.CellRect(c, r).center());
+    EXPECT_TRUE(Deliver(header, QEvent::DragEnter, in, rows.get()));
+    EXPECT_TRUE(Deliver(header, QEvent::Drop, in, rows.get()));
+    ASSERT_FALSE(ended_.empty());
+    int col = -1;
+    int row = -1;
+    grid_.MouseToCell(ended_.back().at.x(), ended_.back().at.y(), col, row);
+    EXPECT_EQ(col, c);
+    EXPECT_EQ(row, r);
+  }
+  EXPECT_EQ(ended_.size(), 2u);
 }
 
 TEST(SpeedButtonTest, GroupsKeepAtMostOneButtonDown) {

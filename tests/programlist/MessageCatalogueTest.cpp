@@ -41,6 +41,16 @@ TEST(MessageText, EveryMessageInBothLanguagesByteForByte) {
   EXPECT_EQ(static_cast<unsigned char>(MessageText(1, 2)[0]), 0xC4);
 }
 
+TEST(MessageText, PastingPastTheEndOfTheListIsRefusedInBothLanguages) {
+  EXPECT_EQ(MessageText(1, 12),
+            "Einf\xFCgen nicht m\xF6glich, da Programme \xFC"
+            "ber das Listenende (Platz 1999) hinaus verschoben w\xFCrden! Bitte schaffen Sie "
+            "zuerst am Listenende Platz.");
+  EXPECT_EQ(MessageText(2, 12),
+            "Paste not possible. Channels would be pushed past the end of the list (row 1999)! "
+            "Please make room at the end of the list first.");
+}
+
 TEST(MessageText, UnknownLanguageOrNumberGivesEmptyText) {
   const std::pair<int, int> cases[] = {{1, 0}, {1, 999}, {2, -1},  {3, 1},
                                        {0, 1}, {-1, 5},  {2, 1000}};

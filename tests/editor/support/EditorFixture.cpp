@@ -23,7 +23,7 @@ void EditorFixture::SetUp() {
   app_.HelpFile = "Quorvandel.hlp";
   Application = &app_;
   ResetFrameUnitValues();
-  PressedColumn = 20;
+  ResetEditUnitValues();
   if (!delayStart_) Start();
 }
 

@@ -1,0 +1,431 @@
+// The channel properties dialog: filled by a double click on a row, its
+// fields checked when left, and written back only into the row it came from.
+#include "editor/Einprog.h"
+#include "editor/MDIEdit.h"
+#include "editor/MDIFrame.h"
+#include "platform/Application.h"
+#include "platform/StringGrid.h"
+#include "platform/Win1252.h"
+#include "programlist/ChannelColumn.h"
+#include "programlist/MessageCatalogue.h"
+#include "tests/editor/support/EditorFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace programlist;
+
+class PropertiesDialog : public EditorFixture {
+ protected:
+  // A full channel in a row, told apart by its name and service ID.
+  static void Channel(TStringGrid* grid, int row, const std::string& name, const char* fav = "ja",
+                      const char* qiv = "nein") {
+    SetChannel(grid, row, name);
+    grid->SetCells(colServiceId, row, std::to_string(1000 + row));
+    grid->SetCells(colFav, row, fav);
+    grid->SetCells(colEpg, row, qiv);
+  }
+  // The user clicks a row twice: the dialog opens on it, active.
+  static void DoubleClick(TStringGrid* grid, int row) {
+    QWidget* area = grid->viewport();
+    const QPoint at = area->mapFrom(grid, grid->CellRect(2, row).center());
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, at, area->mapToGlobal(at), Qt::LeftButton,
+                        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                        Qt::NoModifier);
+      QCoreApplication::sendEvent(area, &event);
+    }
+    ProcessEvents();
+    Pr_Form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Pr_Form));
+  }
+  // Moves the focus as a Tab press or a click on another control does.
+  static void Focus(QWidget* control) {
+    control->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+  }
+  static std::string Text(const QLineEdit* field) { return QStringToAnsi(field->text()); }
+  static std::string Text(const QComboBox* list) { return QStringToAnsi(list->currentText()); }
+};
+
+TEST_F(PropertiesDialog, ADoubleClickFillsEveryControlFromTheRow) {
+  TEditForm* window = NewList();
+  TStringGrid* grid = window->Programmliste;
+  Channel(grid, 5, "Das Erste");
+  DoubleClick(grid, 5);
+  ASSERT_TRUE(Pr_Form->isVisible());
+  EXPECT_FALSE(Pr_Form->isModal());
+  EXPECT_EQ(Pr_Form->windowTitle(), "5:Das Erste");
+  EXPECT_EQ(Text(Pr_Form->Edit1), "Das Erste");
+  EXPECT_EQ(Text(Pr_Form->ComboBox1), "Astra 19,2\xB0 O");
+  EXPECT_EQ(Text(Pr_Form->Edit3), "11836");
+  EXPECT_EQ(Text(Pr_Form->ComboBox2), "horizontal");
+  EXPECT_EQ(Text(Pr_Form->ComboBox3), "27500");
+  EXPECT_EQ(Text(Pr_Form->ComboBox4), "3/4");
+  EXPECT_EQ(Text(Pr_Form->Edit7), "1005");
+  EXPECT_EQ(Text(Pr_Form->Edit8), "101");
+  EXPECT_EQ(Text(Pr_Form->Edit9), "102");
+  EXPECT_EQ(Text(Pr_Form->Edit10), "101");
+  EXPECT_TRUE(Pr_Form->CheckBox1->isChecked());
+  EXPECT_FALSE(Pr_Form->CheckBox2->isChecked());
+  EXPECT_EQ(Text(Pr_Form->Edit11), "7");
+  EXPECT_EQ(Text(Pr_Form->Edit12), "Paket A");
+  EXPECT_TRUE(Pr_Form->Edit10->isEnabled());
+  for (int col = colName; col <= colBouquetName; ++col) {
+    EXPECT_EQ(Pr_Form->BackupRow()[static_cast<size_t>(col)], grid->Cells(col, 5)) << col;
+  }
+  EXPECT_EQ(window->Tag, 0);  // opening changes nothing
+
+  // Lists: letter case is ignored; a text no item has selects nothing; the
+  // last satellite item is a single blank. A radio channel's video PID is
+  // not to be edited.
+  grid->SetCells(colSatellite, 6, "astra 19,2\xB0 o");
+  grid->SetCells(colFec, 6, "05");
+  grid->SetCells(colPolarity, 6, "");
+  grid->SetCells(colVideoPid, 6, "0");
+  Channel(grid, 7, "Leer");
+  grid->SetCells(colSatellite, 7, " ");
+  DoubleClick(grid, 6);
+  EXPECT_EQ(Pr_Form->ComboBox1->currentIndex(), 0);
+  EXPECT_EQ(Pr_Form->ComboBox4->currentIndex(), -1);
+  EXPECT_EQ(Text(Pr_Form->ComboBox4), "");
+  EXPECT_EQ(Pr_Form->ComboBox2->currentIndex(), -1);
+  EXPECT_FALSE(Pr_Form->Edit10->isEnabled());
+  EXPECT_FALSE(Pr_Form->Label10->isEnabled());
+  DoubleClick(grid, 7);
+  EXPECT_EQ(Pr_Form->ComboBox1->count(), 33);
+  EXPECT_EQ(Pr_Form->ComboBox1->currentIndex(), 32);
+  EXPECT_TRUE(Pr_Form->Edit10->isEnabled());
+
+  // A cell longer than a field's typing limit is shown whole.
+  const std::string longName(40, 'N');
+  grid->SetCells(colName, 8, longName);
+  DoubleClick(grid, 8);
+  EXPECT_EQ(Text(Pr_Form->Edit1), longName);
+}
+
+TEST_F(PropertiesDialog, ItsTextsFollowTheLanguageEachTimeItIsFilled) {
+  TEditForm* window = NewList();
+  const char* const german[] = {"Programmname", "Satellit",  "Frequenz (MHz)", "Polarit\xE4t",
+                                "Symbolrate",   "FEC",       "Service-ID",     "PCR-PID",
+                                "Audio-PID",    "Video-PID", "Bouquetnum.",    "Bouquetname"};
+  const char* const english[] = {"Channel name", "Satellite", "Frequency (MHz)", "Polarity",
+                                 "Symbolrate",   "FEC",       "Service-ID",      "PCR-PID",
+                                 "Audio-PID",    "Video-PID", "Bouquetno.",      "Bouquetname"};
+  QLabel* labels[] = {Pr_Form->Label1, Pr_Form->Label2,  Pr_Form->Label3,  Pr_Form->Label4,
+                      Pr_Form->Label5, Pr_Form->Label6,  Pr_Form->Label7,  Pr_Form->Label8,
+                      Pr_Form->Label9, Pr_Form->Label10, Pr_Form->Label11, Pr_Form->Label12};
+  struct Case {
+    int language;
+    const char* const* labels;
+    std::vector<std::string> others;  // FAV, QIV, accept, cancel, reset
+  } cases[] = {
+      {2, english, {"FAV", "QIV", "Accept", "Break off", "Reset"}},
+      {1,
+       german,
+       {"Benutzerliste", "QIV",
+        "\xDC"
+        "bernehmen",
+        "Abbrechen",
+        "Zur\xFC"
+        "cksetzen"}},
+  };
+  for (const Case& c : cases) {
+    FrameForm->Language = c.language;
+    DoubleClick(window->Programmliste, 1);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(QStringToAnsi(labels[i]->text()), c.labels[i]) << i;
+    EXPECT_EQ(QStringToAnsi(Pr_Form->CheckBox1->text()), c.others[0]);
+    EXPECT_EQ(QStringToAnsi(Pr_Form->CheckBox2->text()), c.others[1]);
+    EXPECT_EQ(QStringToAnsi(Pr_Form->Button1->text()), c.others[2]);
+    EXPECT_EQ(QStringToAnsi(Pr_Form->Button2->text()), c.others[3]);
+    EXPECT_EQ(QStringToAnsi(Pr_Form->Button3->text()), c.others[4]);
+  }
+}
+
+TEST_F(PropertiesDialog, AcceptWritesTheFieldsIntoTheRowItWasFilledFromOnly) {
+  TEditForm* first = NewList();
+  TStringGrid* grid = first->Programmliste;
+  for (int row = 1; row <= 9; ++row) Channel(grid, row, "K" + std::to_string(row));
+  DoubleClick(grid, 5);
+  Pr_Form->Edit1->setText("Neu");
+  Pr_Form->ComboBox1->setCurrentIndex(32);  // the blank
+  Pr_Form->Edit3->setText("12000");
+  Pr_Form->ComboBox2->setCurrentIndex(-1);
+  Pr_Form->ComboBox3->setEditText("22000");
+  Pr_Form->Edit10->setText("");
+  Pr_Form->Edit11->setText("3");
+  Pr_Form->Edit12->setText("Paket B");
+  // The user goes on elsewhere before accepting: another row, another window.
+  grid->SetRow(9);
+  TEditForm* second = NewList();
+  Channel(second->Programmliste, 1, "Anderer");
+  Pr_Form->Button1->click();
+  EXPECT_FALSE(Pr_Form->isVisible());
+  const std::vector<std::pair<int, std::string>> written = {{colNumber, "5"},
+                                                            {colName, "Neu"},
+                                                            {colSatellite, " "},
+                                                            {colFrequency, "12000"},
+                                                            {colPolarity, ""},
+                                                            {colSymbolRate, "22000"},
+                                                            {colFec, "3/4"},
+                                                            {colServiceId, "1005"},
+                                                            {colVideoPid, ""},
+                                                            {colFav, "ja"},
+                                                            {colEpg, "nein"},
+                                                            {colBouquetNumber, "3"},
+                                                            {colBouquetName, "Paket B"}};
+  for (const auto& [col, text] : written) EXPECT_EQ(grid->Cells(col, 5), text) << col;
+  EXPECT_EQ(grid->Cells(colName, 9), "K9");
+  EXPECT_EQ(second->Programmliste->Cells(colName, 1), "Anderer");
+  EXPECT_EQ(first->Tag, 1);
+  EXPECT_EQ(second->Tag, 0);
+
+  // Cancel writes nothing; accept marks the window even when nothing changed.
+  first->Tag = 0;
+  FrameForm->MDIClient->setActiveSubWindow(first);
+  DoubleClick(grid, 4);
+  Pr_Form->Edit1->setText("Weg");
+  Pr_Form->Button2->click();
+  EXPECT_FALSE(Pr_Form->isVisible());
+  EXPECT_EQ(grid->Cells(colName, 4), "K4");
+  EXPECT_EQ(first->Tag, 0);
+  DoubleClick(grid, 4);
+  Pr_Form->Button1->click();
+  EXPECT_EQ(grid->Cells(colName, 4), "K4");
+  EXPECT_EQ(first->Tag, 1);
+}
+
+TEST_F(PropertiesDialog, TheFlagBoxesAreCoupledAndWriteAtOnceMarkingTheWindow) {
+  TEditForm* window = NewList();
+  TStringGrid* grid = window->Programmliste;
+  Channel(grid, 2, "Kein Favorit", "nein", "nein");
+  Channel(grid, 3, "Leer");
+  grid->SetCells(colFav, 3, "");
+  grid->SetCells(colEpg, 3, "");
+  DoubleClick(grid, 2);
+  EXPECT_EQ(window->Tag, 0);
+  Pr_Form->CheckBox2->click();  // QIV on sets FAV on
+  EXPECT_TRUE(Pr_Form->CheckBox1->isChecked());
+  EXPECT_EQ(grid->Cells(colFav, 2), "ja");
+  EXPECT_EQ(grid->Cells(colEpg, 2), "ja");
+  EXPECT_EQ(window->Tag, 1);
+  Pr_Form->CheckBox1->click();  // FAV off sets QIV off
+  EXPECT_FALSE(Pr_Form->CheckBox2->isChecked());
+  EXPECT_EQ(grid->Cells(colFav, 2), "nein");
+  EXPECT_EQ(grid->Cells(colEpg, 2), "nein");
+
+  // Opening a row with empty flags after a favourite writes "nein" through
+  // the boxes' handlers, and backs that up.
+  Pr_Form->CheckBox1->click();
+  DoubleClick(grid, 3);
+  EXPECT_EQ(grid->Cells(colFav, 3), "nein");
+  EXPECT_EQ(grid->Cells(colEpg, 3), "nein");
+  EXPECT_EQ(Pr_Form->BackupRow()[colFav], "nein");
+  EXPECT_EQ(Pr_Form->BackupRow()[colEpg], "nein");
+}
+
+TEST_F(PropertiesDialog, ResetBringsBackTheRowAsFilledWhateverTheClipboardDid) {
+  TEditForm* window = NewList();
+  TStringGrid* grid = window->Programmliste;
+  for (int row = 1; row <= 4; ++row) Channel(grid, row, "K" + std::to_string(row), "ja", "ja");
+  DoubleClick(grid, 3);
+  Pr_Form->Edit1->setText("Anders");
+  Pr_Form->CheckBox1->click();
+  EXPECT_EQ(grid->Cells(colFav, 3), "nein");
+  // Rows copied meanwhile are the clipboard's, not the dialog's.
+  grid->SetSelection({1, 2});
+  Trigger("Copy1");
+  Pr_Form->Button3->click();
+  EXPECT_EQ(Text(Pr_Form->Edit1), "K3");
+  EXPECT_TRUE(Pr_Form->CheckBox1->isChecked());
+  EXPECT_TRUE(Pr_Form->CheckBox2->isChecked());
+  EXPECT_EQ(grid->Cells(colFav, 3), "ja");
+  EXPECT_EQ(grid->Cells(colEpg, 3), "ja");
+  EXPECT_EQ(Pr_Form->windowTitle(), "3:K3");
+  EXPECT_TRUE(Pr_Form->isVisible());
+}
+
+// The dialog never writes into a row that now holds another channel.
+TEST_F(PropertiesDialog, ItClosesAsAfterCancelWhenItsRowsMoveOrItsWindowCloses) {
+  TEditForm* window = NewList();
+  TStringGrid* grid = window->Programmliste;
+  for (int row = 1; row <= 6; ++row) Channel(grid, row, "K" + std::to_string(row));
+  DoubleClick(grid, 4);
+  // Rows of the other grid may move.
+  FrameForm->RadioClick(nullptr);
+  window->R_Programmliste->SetSelection({1, 2});
+  Trigger("Delete1");
+  EXPECT_TRUE(Pr_Form->isVisible());
+  FrameForm->TVClick(nullptr);
+  // Rows of its own grid may not: a delete, a paste, a sort or a new list.
+  grid->SetSelection({2, 2});
+  Trigger("Delete1");
+  EXPECT_FALSE(Pr_Form->isVisible());
+  EXPECT_EQ(Pr_Form->TargetGrid(), nullptr);
+  // Accept then writes nowhere; the boxes change only themselves.
+  const bool fav = Pr_Form->CheckBox1->isChecked();
+  Pr_Form->CheckBox1->click();
+  EXPECT_EQ(Pr_Form->CheckBox1->isChecked(), !fav);
+  Pr_Form->Edit1->setText("Falsch");
+  Pr_Form->Button1->click();
+  for (int row = 1; row <= 6; ++row) EXPECT_NE(grid->Cells(colName, row), "Falsch") << row;
+  EXPECT_EQ(grid->Cells(colFav, 3), "ja");
+
+  DoubleClick(grid, 3);
+  grid->RearrangedRows();  // as a sort or a download announces
+  EXPECT_FALSE(Pr_Form->isVisible());
+
+  DoubleClick(grid, 3);
+  ASSERT_TRUE(Pr_Form->isVisible());
+  app_.QueueAnswer(IDNO);  // the list changed: closed without saving
+  Trigger("Close1");
+  ProcessEvents();
+  EXPECT_FALSE(Pr_Form->isVisible());
+  EXPECT_EQ(Pr_Form->TargetGrid(), nullptr);
+}
+
+TEST_F(PropertiesDialog, ANumberFieldLeftOutOfBoundsIsRestoredAndGetsTheFocusBack) {
+  TEditForm* window = NewList();
+  Channel(window->Programmliste, 1, "Das Erste");
+  DoubleClick(window->Programmliste, 1);
+  struct Case {
+    QWidget* control;
+    const char* typed;
+    bool accepted;
+    const char* afterwards;  // the field's text once left
+    const char* label;       // the caption the refusal begins with
+  } cases[] = {
+      {Pr_Form->Edit3, "10699", false, "11836", "Frequenz (MHz)"},
+      {Pr_Form->Edit3, "10700", true, "10700", ""},
+      {Pr_Form->Edit3, "12750", true, "12750", ""},
+      {Pr_Form->Edit3, "12751", false, "11836", "Frequenz (MHz)"},
+      {Pr_Form->Edit3, "", false, "11836", "Frequenz (MHz)"},
+      {Pr_Form->ComboBox3, "999", false, "27500", "Symbolrate"},
+      {Pr_Form->ComboBox3, "1000", true, "1000", ""},
+      {Pr_Form->ComboBox3, "45000", true, "45000", ""},
+      {Pr_Form->ComboBox3, "45001", false, "27500", "Symbolrate"},
+      {Pr_Form->Edit7, "0", false, "1001", "Service-ID"},
+      {Pr_Form->Edit7, "1", true, "1", ""},
+      {Pr_Form->Edit7, "40000", true, "40000", ""},
+      {Pr_Form->Edit7, "40001", false, "1001", "Service-ID"},
+      {Pr_Form->Edit8, "9", false, "101", "PCR-PID"},
+      {Pr_Form->Edit8, "10", true, "10", ""},
+      {Pr_Form->Edit8, "20000", false, "101", "PCR-PID"},
+      {Pr_Form->Edit9, "", false, "102", "Audio-PID"},
+      {Pr_Form->Edit9, "19999", true, "19999", ""},
+      {Pr_Form->Edit10, "", true, "", ""},
+      {Pr_Form->Edit10, "0", true, "0", ""},
+      {Pr_Form->Edit10, "20000", false, "101", "Video-PID"},
+      {Pr_Form->Edit11, "", true, "0", ""},
+      {Pr_Form->Edit11, "99999", true, "99999", ""},
+  };
+  for (const Case& c : cases) {
+    auto* list = qobject_cast<QComboBox*>(c.control);
+    QLineEdit* field = list != nullptr ? list->lineEdit() : static_cast<QLineEdit*>(c.control);
+    app_.ClearRecords();
+    Focus(c.control);
+    field->setText(c.typed);
+    Focus(Pr_Form->Edit1);
+    QApplication::processEvents();
+    const std::string name = c.control->objectName().toStdString() + " " + c.typed;
+    EXPECT_EQ(Text(field), c.afterwards) << name;
+    if (c.accepted) {
+      EXPECT_TRUE(Boxes().empty()) << name;
+      EXPECT_EQ(QApplication::focusWidget(), Pr_Form->Edit1) << name;
+      continue;
+    }
+    ASSERT_EQ(Boxes().size(), 1u) << name;
+    EXPECT_EQ(Boxes()[0].Text, std::string(c.label) + " ist ung\xFCltig!") << name;
+    EXPECT_EQ(Boxes()[0].Caption, "Hinweis") << name;
+    EXPECT_EQ(Boxes()[0].Flags, MB_OK | MB_ICONSTOP) << name;
+    EXPECT_EQ(QApplication::focusWidget(), c.control) << name;
+  }
+}
+
+TEST_F(PropertiesDialog, ANameOfMoreThan32CharactersIsKeptAndGetsTheFocusBack) {
+  TEditForm* window = NewList();
+  FrameForm->Language = 2;
+  DoubleClick(window->Programmliste, 1);
+  for (QLineEdit* name : {Pr_Form->Edit1, Pr_Form->Edit12}) {
+    QWidget* next = name == Pr_Form->Edit1 ? static_cast<QWidget*>(Pr_Form->ComboBox1)
+                                           : static_cast<QWidget*>(Pr_Form->Button1);
+    for (int length : {32, 33}) {
+      app_.ClearRecords();
+      Focus(name);
+      name->clear();
+      QTest::keyClicks(name, QString(length + 5, 'x'));  // typing stops at 33
+      EXPECT_EQ(name->text().size(), 33);
+      name->setText(QString(length, 'x'));
+      Focus(next);
+      QApplication::processEvents();
+      EXPECT_EQ(name->text().size(), length);
+      if (length == 32) {
+        EXPECT_TRUE(Boxes().empty());
+        continue;
+      }
+      ASSERT_EQ(Boxes().size(), 1u);
+      EXPECT_EQ(Boxes()[0].Text, MessageText(2, 8));
+      EXPECT_EQ(Boxes()[0].Caption, "Info");
+      EXPECT_EQ(Boxes()[0].Flags, MB_OK | MB_ICONSTOP);
+      EXPECT_EQ(QApplication::focusWidget(), name);
+      name->clear();  // so that leaving it for the next field passes
+    }
+  }
+}
+
+TEST_F(PropertiesDialog, NumberFieldsTakeDigitsListsIgnoreKeysAndEnterMovesOn) {
+  TEditForm* window = NewList();
+  Channel(window->Programmliste, 1, "Das Erste");
+  DoubleClick(window->Programmliste, 1);
+  Focus(Pr_Form->Edit7);
+  Pr_Form->Edit7->clear();
+  QTest::keyClicks(Pr_Form->Edit7, "12a-3 4567");
+  EXPECT_EQ(Text(Pr_Form->Edit7), "12345");  // digits only, five at most
+  Focus(Pr_Form->ComboBox1);
+  QTest::keyClicks(Pr_Form->ComboBox1, "Eu");
+  EXPECT_EQ(Pr_Form->ComboBox1->currentIndex(), 0);
+
+  // Enter moves along the tab order and types nothing.
+  Focus(Pr_Form->Edit1);
+  QTest::keyClick(Pr_Form->Edit1, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), Pr_Form->ComboBox1);
+  QTest::keyClick(Pr_Form->ComboBox1, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), Pr_Form->Edit3);
+  Focus(Pr_Form->Edit10);
+  QTest::keyClick(Pr_Form->Edit10, Qt::Key_Enter);
+  EXPECT_EQ(QApplication::focusWidget(), Pr_Form->CheckBox1);
+  Focus(Pr_Form->Edit12);
+  QTest::keyClick(Pr_Form->Edit12, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), Pr_Form->Button1);
+  EXPECT_TRUE(Pr_Form->isVisible());
+  EXPECT_EQ(window->Tag, 0);
+  // A focused button is pressed by Enter.
+  Focus(Pr_Form->Button2);
+  QTest::keyClick(Pr_Form->Button2, Qt::Key_Return);
+  EXPECT_FALSE(Pr_Form->isVisible());
+  EXPECT_EQ(window->Tag, 0);
+
+  // Escape cancels, also from a number field.
+  DoubleClick(window->Programmliste, 1);
+  Focus(Pr_Form->Edit8);
+  QTest::keyClicks(Pr_Form->Edit8, "7");
+  QTest::keyClick(Pr_Form->Edit8, Qt::Key_Escape);
+  EXPECT_FALSE(Pr_Form->isVisible());
+  EXPECT_EQ(window->Programmliste->Cells(colPcrPid, 1), "101");
+  EXPECT_TRUE(Boxes().empty());
+}
+
+}  // namespace
