@@ -2,26 +2,44 @@
 // the dialogs, TV and radio, the column views and the settings items.
 #include "editor/MDIFrame.h"
 
+#include "editor/CaptionTables.h"
 #include "editor/ColumnViews.h"
 #include "editor/MDIEdit.h"
 #include "editor/SettingsFile.h"
+#include "editor/Sort.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "programlist/ChannelColumn.h"
 
 #include <QAction>
 
-// Row editing, search, sort and transfer arrive with their own dialogs; until
-// then their commands leave the list as it is.
+// Row editing and transfer arrive with their own dialogs; until then their
+// commands leave the list as it is.
 void TFrameForm::Cut1Click(QObject*) {}
 void TFrameForm::Copy1Click(QObject*) {}
 void TFrameForm::Paste1Click(QObject*) {}
 void TFrameForm::Delete1Click(QObject*) {}
+void TFrameForm::RS_232Click(QObject*) {}
+
 void TFrameForm::NamesuchenClick(QObject*) {}
 void TFrameForm::FrequenzsuchenClick(QObject*) {}
 void TFrameForm::WeitersuchenClick(QObject*) {}
-void TFrameForm::Sortierennach1Click(QObject*) {}
-void TFrameForm::RS_232Click(QObject*) {}
+
+namespace {
+
+// Shows a modeless dialog, or brings it to the front when it is open.
+void ShowModeless(QDialog* dialog) {
+  dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
+}
+
+}  // namespace
+
+void TFrameForm::Sortierennach1Click(QObject*) {
+  ApplyTexts(SetSortTextsGerman, SetSortTextsEnglish);
+  ShowModeless(Sortieren);
+}
 
 void TFrameForm::SetFavQiv(const char* fav, const char* qiv) {
   TEditForm* window = ActiveEditor();
