@@ -7,11 +7,14 @@
 #include "editor/MDIEdit.h"
 #include "editor/SettingsFile.h"
 #include "editor/Sort.h"
+#include "editor/Suchen.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "programlist/ChannelColumn.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
 
 // Row editing and transfer arrive with their own dialogs; until then their
 // commands leave the list as it is.
@@ -20,10 +23,6 @@ void TFrameForm::Copy1Click(QObject*) {}
 void TFrameForm::Paste1Click(QObject*) {}
 void TFrameForm::Delete1Click(QObject*) {}
 void TFrameForm::RS_232Click(QObject*) {}
-
-void TFrameForm::NamesuchenClick(QObject*) {}
-void TFrameForm::FrequenzsuchenClick(QObject*) {}
-void TFrameForm::WeitersuchenClick(QObject*) {}
 
 namespace {
 
@@ -34,7 +33,27 @@ void ShowModeless(QDialog* dialog) {
   dialog->activateWindow();
 }
 
+// The search dialog in the mode its caption routine gives it.
+void ShowSearch() {
+  ShowModeless(Suchen_Form);
+  Suchen_Form->SuchFeld->setFocus();
+}
+
 }  // namespace
+
+void TFrameForm::NamesuchenClick(QObject*) {
+  ApplyTexts(SetNameSearchTextsGerman, SetNameSearchTextsEnglish);
+  ShowSearch();
+}
+
+void TFrameForm::FrequenzsuchenClick(QObject*) {
+  ApplyTexts(SetFrequencySearchTextsGerman, SetFrequencySearchTextsEnglish);
+  ShowSearch();
+}
+
+void TFrameForm::WeitersuchenClick(QObject*) {
+  Suchen_Form->WSuchButtonClick(Suchen_Form->WSuchButton);
+}
 
 void TFrameForm::Sortierennach1Click(QObject*) {
   ApplyTexts(SetSortTextsGerman, SetSortTextsEnglish);
