@@ -26,13 +26,15 @@ QCollator UserCollator() {
 
 std::vector<size_t> CollationOrder(const std::vector<std::string>& texts) {
   const QCollator collator = UserCollator();
-  // One key per text: comparing keys costs far less than comparing texts.
-  std::vector<QCollatorSortKey> keys;
-  keys.reserve(texts.size());
-  for (const std::string& text : texts) keys.push_back(collator.sortKey(AnsiToQString(text)));
+  std::vector<QString> converted;
+  converted.reserve(texts.size());
+  for (const std::string& text : texts) converted.push_back(AnsiToQString(text));
   std::vector<size_t> order(texts.size());
   std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&keys](size_t a, size_t b) { return keys[a].compare(keys[b]) < 0; });
+  // Compared pair by pair: long texts that differ early cost far less so
+  // than with a sort key each, which covers every character.
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    return collator.compare(converted[a], converted[b]) < 0;
+  });
   return order;
 }

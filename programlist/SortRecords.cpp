@@ -2,6 +2,8 @@
 
 #include "programlist/ChannelColumn.h"
 
+#include <utility>
+
 namespace programlist {
 
 std::string SortRecord(const CellGrid& grid, int row, const SortColumns& columns) {
@@ -45,7 +47,7 @@ void ArrangeRows(CellGrid& grid, const std::vector<int>& rows) {
   if (grid.RowCount() < 2) return;  // headers only
   std::vector<CellRow> arranged;
   arranged.reserve(rows.size());
-  for (int row : rows) arranged.push_back(grid.CopyRows(row, 1).front());
+  for (int row : rows) arranged.push_back(std::move(grid.CopyRows(row, 1).front()));
   const int dataRows = grid.RowCount() - 1;
   grid.RemoveRows(1, dataRows);
   if (!arranged.empty()) grid.InsertRows(1, arranged);
