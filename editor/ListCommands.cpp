@@ -28,8 +28,8 @@ namespace {
 
 // Shows a modeless dialog, or brings it to the front when it is open.
 void ShowModeless(QDialog* dialog) {
+  if (dialog->isVisible()) dialog->raise();
   dialog->show();
-  dialog->raise();
   dialog->activateWindow();
 }
 
