@@ -19,8 +19,8 @@ TSortieren* Sortieren = nullptr;
 namespace {
 
 const QSize kClientSize(124, 267);
-constexpr int kButtonLeft = 16;
-constexpr int kButtonWidth = 92;
+constexpr int kButtonLeft = 8;
+constexpr int kButtonWidth = 108;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonTop = 8;
 constexpr int kButtonStep = 32;
