@@ -103,6 +103,7 @@ TSortieren::TSortieren(QWidget* owner)
   BindClick(BNam, this, &TSortieren::BNamClick);
 }
 
+// A button of the column, designed with its own name as caption.
 QPushButton* TSortieren::NewButton(const char* name, int top) {
   auto* button = new QPushButton(QString::fromLatin1(name), this);
   button->setObjectName(name);

@@ -198,11 +198,12 @@ void TSuchen_Form::FormShow(QObject*) {
 
 bool TSuchen_Form::eventFilter(QObject* watched, QEvent* event) {
   if (watched == SuchFeld && event->type() == QEvent::KeyPress) {
+    // The two characters the field's key press takes; every other key types.
     const int code = static_cast<QKeyEvent*>(event)->key();
-    char key = code == Qt::Key_Return || code == Qt::Key_Enter ? kEnter
-               : code == Qt::Key_Escape                        ? kEscape
-                                                               : 1;
-    if (key != 1) {
+    char key = 0;
+    if (code == Qt::Key_Return || code == Qt::Key_Enter) key = kEnter;
+    if (code == Qt::Key_Escape) key = kEscape;
+    if (key != 0) {
       Application->HandleEvent([this, &key] { SuchFeldKeyPress(SuchFeld, key); });
       return true;
     }
