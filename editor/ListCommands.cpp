@@ -7,11 +7,15 @@
 #include "editor/ListeLaden.h"
 #include "editor/MDIEdit.h"
 #include "editor/SettingsFile.h"
+#include "editor/Sort.h"
+#include "editor/Suchen.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "programlist/ChannelColumn.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
 
 void TFrameForm::Cut1Click(QObject*) {
   CutRows();
@@ -26,18 +30,47 @@ void TFrameForm::Delete1Click(QObject*) {
   DeleteRows();
 }
 
-// Search and sort arrive with their own dialogs; until then their commands
-// leave the list as it is.
-void TFrameForm::NamesuchenClick(QObject*) {}
-void TFrameForm::FrequenzsuchenClick(QObject*) {}
-void TFrameForm::WeitersuchenClick(QObject*) {}
-void TFrameForm::Sortierennach1Click(QObject*) {}
-
 void TFrameForm::RS_232Click(QObject*) {
   ApplyTexts(SetTransferTextsGerman, SetTransferTextsEnglish);
   GetChanload->show();
   GetChanload->raise();
   GetChanload->activateWindow();
+}
+
+namespace {
+
+// Shows a modeless dialog, or brings it to the front when it is open.
+void ShowModeless(QDialog* dialog) {
+  if (dialog->isVisible()) dialog->raise();
+  dialog->show();
+  dialog->activateWindow();
+}
+
+// The search dialog in the mode its caption routine gives it.
+void ShowSearch() {
+  ShowModeless(Suchen_Form);
+  Suchen_Form->SuchFeld->setFocus();
+}
+
+}  // namespace
+
+void TFrameForm::NamesuchenClick(QObject*) {
+  ApplyTexts(SetNameSearchTextsGerman, SetNameSearchTextsEnglish);
+  ShowSearch();
+}
+
+void TFrameForm::FrequenzsuchenClick(QObject*) {
+  ApplyTexts(SetFrequencySearchTextsGerman, SetFrequencySearchTextsEnglish);
+  ShowSearch();
+}
+
+void TFrameForm::WeitersuchenClick(QObject*) {
+  Suchen_Form->WSuchButtonClick(Suchen_Form->WSuchButton);
+}
+
+void TFrameForm::Sortierennach1Click(QObject*) {
+  ApplyTexts(SetSortTextsGerman, SetSortTextsEnglish);
+  ShowModeless(Sortieren);
 }
 
 void TFrameForm::SetFavQiv(const char* fav, const char* qiv) {

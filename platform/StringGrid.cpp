@@ -143,6 +143,18 @@ void TStringGrid::SetSelection(TGridRect rows) {
   scrollTo(model_->index(top - 1, 0));
 }
 
+void TStringGrid::SelectInPlace(TGridRect rows) {
+  // A new current row scrolls itself into view; SetSelection scrolls too.
+  const bool autoScrolls = hasAutoScroll();
+  const int top = verticalScrollBar()->value();
+  const int left = horizontalScrollBar()->value();
+  setAutoScroll(false);
+  SetSelection(rows);
+  verticalScrollBar()->setValue(top);
+  horizontalScrollBar()->setValue(left);
+  setAutoScroll(autoScrolls);
+}
+
 int TStringGrid::Row() const {
   QModelIndex current = currentIndex();
   return current.isValid() ? current.row() + 1 : 1;

@@ -98,6 +98,9 @@ class TStringGrid : public QTableView {
   // into view; rows are clamped to the data rows.
   TGridRect Selection() const;
   void SetSelection(TGridRect rows);
+  // Selects rows as SetSelection does, but leaves the grid where it is
+  // scrolled, even when the rows lie out of view.
+  void SelectInPlace(TGridRect rows);
   // Current row (grid row, >= 1); setting selects that single row.
   int Row() const;
   void SetRow(int row);

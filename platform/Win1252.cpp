@@ -22,12 +22,13 @@ char ByteOf(char16_t unit) {
 }  // namespace
 
 QString AnsiToQString(const std::string& bytes) {
-  QString text;
-  text.reserve(static_cast<qsizetype>(bytes.size()));
+  // One character per byte, written in place: the sort converts thousands
+  // of long texts at a time.
+  QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+  QChar* out = text.data();
   for (char c : bytes) {
     const auto b = static_cast<unsigned char>(c);
-    const char16_t unit = (b >= 0x80 && b < 0xA0) ? kHighControls[b - 0x80] : char16_t(b);
-    text.append(QChar(unit));
+    *out++ = QChar((b >= 0x80 && b < 0xA0) ? kHighControls[b - 0x80] : char16_t(b));
   }
   return text;
 }

@@ -13,13 +13,17 @@ int HexDigitValue(char c) {
   return -1;
 }
 
-// Length of the hexadecimal prefix at text[pos] ("$", "x" or "0x"), or 0
-// when the digits there are decimal.
+bool IsHexMark(char c) {
+  return c == 'x' || c == 'X';
+}
+
+// Length of the hexadecimal prefix at text[pos] ("$", "x" or "0x", the x in
+// either case), or 0 when the digits there are decimal.
 size_t HexPrefixLength(const std::string& text, size_t pos) {
   if (pos >= text.size()) return 0;
   const char c = text[pos];
-  if (c == '$' || c == 'x') return 1;
-  if (c == '0' && pos + 1 < text.size() && text[pos + 1] == 'x') return 2;
+  if (c == '$' || IsHexMark(c)) return 1;
+  if (c == '0' && pos + 1 < text.size() && IsHexMark(text[pos + 1])) return 2;
   return 0;
 }
 

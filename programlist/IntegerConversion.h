@@ -2,8 +2,9 @@
 //
 // StrToInt is the strict conversion: the whole text must be one signed 32-bit
 // whole number, written as optional leading blanks (0x20 only), an optional
-// "+" or "-", and then either decimal digits or hexadecimal digits (either
-// letter case) after "$", "x" or "0x". Nothing may follow the digits.
+// "+" or "-", and then either decimal digits or hexadecimal digits after "$",
+// "x" or "0x" (letters of either case, the x too). Nothing may follow the
+// digits.
 //
 // LeadingDigitsValue is the lenient one: it reads whatever number the text
 // starts with and ignores the rest.

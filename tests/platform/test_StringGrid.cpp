@@ -73,6 +73,21 @@ TEST_F(StringGridTest, SelectionIsARangeOfWholeRows) {
   EXPECT_EQ(grid_.TopRow(), 100);
 }
 
+TEST_F(StringGridTest, SelectingInPlaceLeavesTheGridWhereItIsScrolled) {
+  grid_.SetTopRow(100);
+  grid_.SelectInPlace({1500, 1500});
+  EXPECT_EQ(grid_.TopRow(), 100);
+  EXPECT_EQ(grid_.Row(), 1500);
+  EXPECT_EQ(grid_.Selection().Top, 1500);
+  EXPECT_EQ(grid_.Selection().Bottom, 1500);
+  grid_.SetSelection({1500, 1500});  // the ordinary selection brings the row into view
+  EXPECT_GT(grid_.TopRow(), 1400);
+  grid_.SetTopRow(3);
+  grid_.SelectInPlace({1, 1});
+  EXPECT_EQ(grid_.TopRow(), 3);
+  EXPECT_EQ(grid_.Row(), 1);
+}
+
 TEST_F(StringGridTest, ARightClickKeepsTheSelectionAndStillReportsTheButton) {
   std::vector<std::pair<TMouseButton, int>> pressed;
   grid_.OnMouseDown = [&](TStringGrid&, TMouseButton button, Qt::KeyboardModifiers, int, int y) {

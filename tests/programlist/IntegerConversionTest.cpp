@@ -26,13 +26,15 @@ TEST(StrToInt, ReadsWholeNumbersAndRejectsEverythingElse) {
       {"-0", 0},
       {"   42", 42},  // leading blanks are skipped
       {"  -42", -42},
-      {"$1F", 31},  // hexadecimal after "$", "x" and "0x"
+      {"$1F", 31},  // hexadecimal after "$", "x" and "0x", the x in either case
       {"$ff", 255},
       {"x10", 16},
       {"0x10", 16},
       {"0x1a", 26},
-      {"X10", std::nullopt},  // only a lower-case x marks hexadecimal
-      {"0X10", std::nullopt},
+      {"X1F", 31},
+      {"0X1F", 31},
+      {"  +X1f", 31},
+      {"-0X10", -16},
       {"-$10", -16},
       {"-0x10", -16},
       {"2147483647", 2147483647},
@@ -47,6 +49,10 @@ TEST(StrToInt, ReadsWholeNumbersAndRejectsEverythingElse) {
       {"$", std::nullopt},
       {"0x", std::nullopt},
       {"x", std::nullopt},
+      {"X", std::nullopt},
+      {"0X", std::nullopt},
+      {"0XG", std::nullopt},
+      {"00X1", std::nullopt},
       {"12 ", std::nullopt},  // trailing blank
       {"1 2", std::nullopt},
       {"\t12", std::nullopt},  // only blanks may lead
@@ -109,6 +115,7 @@ TEST(LeadingDigitsValue, ReadsTheNumberAtTheStartAndIgnoresTheRest) {
       {"$1F", 0},  // no hexadecimal here
       {"0x10", 0},
       {"x1", 0},
+      {"X1", 0},
       {"007", 7},
       {"99999999999", INT32_MAX},
       {"-99999999999", INT32_MIN},

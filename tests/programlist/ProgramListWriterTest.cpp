@@ -98,6 +98,10 @@ TEST_F(WriterTest, FieldsOfOneRecordLine) {
        "ASTRA 8192 11836000 " + tuning + " 1 0 \"Testkanal 1\" 007 \"Paket A\""},
       {"hexadecimal zero bouquet", colBouquetNumber, "$0",
        "ASTRA 8192 11836000 " + tuning + " 1 0 \"Testkanal 1\" 0 \"\""},
+      {"upper-case X hexadecimal zero bouquet", colBouquetNumber, "0X0",
+       "ASTRA 8192 11836000 " + tuning + " 1 0 \"Testkanal 1\" 0 \"\""},
+      {"upper-case X hexadecimal bouquet as typed", colBouquetNumber, "X1F",
+       "ASTRA 8192 11836000 " + tuning + " 1 0 \"Testkanal 1\" X1F \"Paket A\""},
   };
   for (const Case& c : cases) EXPECT_EQ(LineWith(c.col, c.cell), c.line) << c.why;
 }
