@@ -8,6 +8,8 @@
 // window's window menu is found by its MenuCaption alone.
 #pragma once
 
+#include "printing/PrintedList.h"
+
 #include <QMdiSubWindow>
 #include <QString>
 
@@ -25,7 +27,7 @@ enum class TMouseButton;
 // What closing does with the window.
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
-class TEditForm : public QMdiSubWindow {
+class TEditForm : public QMdiSubWindow, public TPrintedList {
   Q_OBJECT
 
  public:
@@ -102,6 +104,13 @@ class TEditForm : public QMdiSubWindow {
 
   // The statistics text of this window's two grids (what SpBtStatistikClick shows).
   std::string StatisticsText() const;
+
+  // --- what printing reads (EditFormPrinting.cpp) --------------------------
+  const TStringGrid& PrintedGrid() const override;
+  const TStringGrid& HeadingGrid() const override;
+  QString PrintedCaption() const override;
+  int& PrintRowField() override;
+  int PrintLanguage() const override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
