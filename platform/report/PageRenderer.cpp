@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -43,7 +44,10 @@ void DrawPage(QPainter& painter, const TQRPage& page, double pixelsPerMm) {
         break;
       case TQRDrawItem::Kind::Line: {
         QPen pen(QColor::fromRgba(item.Color));
-        pen.setWidthF(std::max(item.PenWidth * pixelsPerMm, 1.0 / scale));
+        // A whole number of device pixels, at least one: lines of a grid that
+        // are equally wide on paper look equally wide on a screen too.
+        const double devicePixels = item.PenWidth * pixelsPerMm * scale;
+        pen.setWidthF(std::max(1.0, std::round(devicePixels)) / scale);
         pen.setCapStyle(Qt::FlatCap);
         painter.setPen(pen);
         const QRectF r = Scaled(item.Rect, pixelsPerMm);

@@ -7,7 +7,8 @@ struct TQRPage;
 
 // Draws page with its top-left corner at the painter's origin; pixelsPerMm
 // is the device's resolution (before any scaling the painter applies, which
-// then zooms the page). A line never gets thinner than one device pixel.
+// then zooms the page). Lines are drawn a whole number of device pixels
+// wide, at least one.
 void DrawPage(QPainter& painter, const TQRPage& page, double pixelsPerMm);
 
 // The pixels per millimetre of the painter's device.

@@ -183,14 +183,16 @@ void TQRPreview::CreateToolBar() {
 
 double TQRPreview::Zoom() const {
   const QSizeF page = view_->PageSizeAtOne();
-  const QSize room = scroll_->viewport()->size() - QSize(2 * kMargin, 2 * kMargin);
   if (page.isEmpty()) return 1;
-  const double byWidth = std::max(0.05, room.width() / page.width());
+  // The room inside the frame, scroll bars not counted: a whole page needs
+  // none, a page as wide as the window only the vertical one.
+  const QSize room = scroll_->contentsRect().size() - QSize(2 * kMargin, 2 * kMargin);
+  const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
   switch (ZoomBox->currentIndex()) {
     case kWholePage:
-      return std::min(byWidth, std::max(0.05, room.height() / page.height()));
+      return std::max(0.05, std::min(room.width() / page.width(), room.height() / page.height()));
     case kPageWidth:
-      return byWidth;
+      return std::max(0.05, (room.width() - scrollBar) / page.width());
     default:
       return kSteps[static_cast<size_t>(std::max(0, ZoomBox->currentIndex() - kFirstStep))] / 100.0;
   }
@@ -252,6 +254,7 @@ void TQRPreview::PrinterSetupClick(QObject*) {
   auto printer = printer_ ? std::move(printer_) : DefaultPrinter();
   if (!printer) printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   QPrintDialog dialog(printer.get(), this);
+  dialog.setWindowTitle(PrinterSetup->text().remove(QStringLiteral("...")));
   // Set-up chooses the printer; printing is the window's own button.
   if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
     for (QAbstractButton* ok : buttons->buttons()) {

@@ -92,6 +92,7 @@ TQRProgressWindow::TQRProgressWindow(int language, QWidget* parent)
   setWindowTitle(ReportText(language, TReportText::ProgressTitle));
   setWindowModality(Qt::ApplicationModal);
   auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   PageLabel = new QLabel(this);
   PageLabel->setObjectName(QStringLiteral("PageLabel"));
   PageLabel->setMinimumWidth(240);
