@@ -282,12 +282,20 @@ void TDruckdialog::CancelClick(QObject*) {
 }
 
 void TDruckdialog::CloseDialog() {
-  auto* above = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-  if (above != nullptr && above != this && isVisible()) {
-    connect(above, &QDialog::finished, this, &TDruckdialog::CloseDialog, Qt::SingleShotConnection);
-    return;
+  // A preview opened from here keeps the dialog until it has closed: the
+  // dialog's controls are what the preview's report reads when it prints.
+  for (QDialog* window : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+    if (window->isWindow() && window->isVisible()) {
+      connect(window, &QDialog::finished, this, &TDruckdialog::CloseDialog,
+              Qt::SingleShotConnection);
+      return;
+    }
   }
-  reject();
+  QDialog::reject();
+}
+
+void TDruckdialog::reject() {
+  CloseDialog();
 }
 
 namespace {

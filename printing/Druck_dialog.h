@@ -7,7 +7,8 @@
 // newest. Creating it takes the row range (the selection) and the list kind
 // from the list window; showing it applies the texts of the language. The
 // dialog stays open while a report runs, since the reports read its controls
-// row by row; a preview leaves it open, the end of a print closes it.
+// row by row; a preview leaves it open and usable, the end of a print closes
+// it, once the preview it came from (if any) has closed.
 //
 // The range fields take digits and backspace only and are checked when they
 // lose the focus: a first row outside 1 to 2000, or a last row outside it or
@@ -64,8 +65,9 @@ class TDruckdialog : public QDialog {
   void CancelClick(QObject* sender = nullptr);
 
   // Closes the dialog; while a window opened from it (the preview) is still
-  // up, as soon as that window has closed.
+  // up, as soon as that window has closed. The close box and Escape do the same.
   void CloseDialog();
+  void reject() override;
 
  protected:
   void showEvent(QShowEvent* event) override;

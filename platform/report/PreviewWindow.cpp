@@ -18,6 +18,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -93,7 +94,6 @@ TQRPreview::TQRPreview(TQuickRep* report, std::unique_ptr<TQRPreparedReport> pag
       language_(language) {
   setObjectName(QStringLiteral("QRPreview"));
   setWindowTitle(QStringLiteral("Print Preview"));
-  setModal(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -110,7 +110,11 @@ TQRPreview::TQRPreview(TQuickRep* report, std::unique_ptr<TQRPreparedReport> pag
   PageLabel->setObjectName(QStringLiteral("PageLabel"));
   status->addWidget(PageLabel);
   layout->addWidget(status);
-  resize(1000, 760);
+  // Large, but leaving room beside it for the window it was opened from.
+  const QRect screen = parent != nullptr && parent->screen() != nullptr
+                           ? parent->screen()->availableGeometry()
+                           : QRect(0, 0, 1280, 1024);
+  resize(screen.size() * 0.85);
   ZoomBox->setCurrentIndex(kPageWidth);
   ShowPage(1);
 }

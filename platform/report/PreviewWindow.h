@@ -6,8 +6,9 @@
 // printer set-up, print, save and load of the prepared report, save as PDF,
 // close. Print runs the report again to the printer, with all its events;
 // pages loaded from a file have no report behind them and are printed as
-// they are. The window is modal; it says nothing to the report when it
-// closes: whoever showed it listens to finished().
+// they are. The window is not modal: the window it belongs to stays usable.
+// It says nothing to the report when it closes: whoever showed it listens to
+// finished().
 #pragma once
 
 #include <QDialog>

@@ -15,9 +15,11 @@ namespace {
 // How often a run being prepared lets the windows repaint.
 constexpr int kRepaintIntervalMs = 50;
 
+// The window the user is working in: the preview belongs to it, so that it
+// takes input even while that window is modal.
 QWidget* TopWindow() {
-  QWidget* window = QApplication::activeModalWidget();
-  return window != nullptr ? window : QApplication::activeWindow();
+  QWidget* window = QApplication::activeWindow();
+  return window != nullptr ? window : QApplication::activeModalWidget();
 }
 
 }  // namespace
@@ -87,8 +89,7 @@ void TQuickRep::Preview() {
     window->deleteLater();
     if (AfterPreview) Application->HandleEvent([this] { AfterPreview(*this); });
   });
-  window->setWindowState(window->windowState() | Qt::WindowMaximized);
-  Application->ShowModal(*window);
+  Application->ShowUntilClosed(*window);
 }
 
 void TQuickRep::Print() {

@@ -19,8 +19,9 @@
 // PrintIfEmpty keeps the page of a run that found no data.
 //
 // Preview runs the report into prepared pages and shows them in the preview
-// window; it returns when that window has closed (with the application in
-// test mode it returns at once and the window stays until closed). Print runs
+// window, which belongs to the active window and leaves it usable; it
+// returns when the preview has closed (with the application in test mode it
+// returns at once and the window stays until closed). Print runs
 // the report to the default printer with a progress window; with no printer
 // installed it offers to write a PDF file instead. Messages and windows speak
 // Language (1 German, else English).

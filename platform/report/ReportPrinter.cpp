@@ -120,8 +120,8 @@ void TQRProgressWindow::closeEvent(QCloseEvent* event) {
 TQRPrintJob::TQRPrintJob(QPrinter& printer, int language) : printer_(printer), language_(language) {
   begun_ = painter_.begin(&printer_);
   if (!begun_) return;
-  QWidget* parent = QApplication::activeModalWidget();
-  if (parent == nullptr) parent = QApplication::activeWindow();
+  QWidget* parent = QApplication::activeWindow();
+  if (parent == nullptr) parent = QApplication::activeModalWidget();
   progress_ = std::make_unique<TQRProgressWindow>(language, parent);
   progress_->show();
 }

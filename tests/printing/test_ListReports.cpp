@@ -294,6 +294,22 @@ TEST_F(ListReportTest, APrintClosesTheDialogAndAPreviewLeavesItOpen) {
   dialog->Print->click();
   EXPECT_FALSE(dialog->isVisible());
 
+  // The dialog stays usable beside a preview: a second one opens, and Cancel
+  // closes the dialog only once no preview is left.
+  dialog = OpenDialog();
+  dialog->Preview->click();
+  TGriddrucken1* firstReport = Griddrucken1;
+  dialog->Preview->click();
+  EXPECT_NE(Griddrucken1, firstReport);
+  QList<TQRPreview*> previews = dialog->findChildren<TQRPreview*>();
+  ASSERT_EQ(previews.size(), 2);
+  dialog->Cancel->click();
+  EXPECT_TRUE(dialog->isVisible());
+  previews[0]->CloseButton->click();
+  EXPECT_TRUE(dialog->isVisible());
+  previews[1]->CloseButton->click();
+  EXPECT_FALSE(dialog->isVisible());
+
   // With no printer and the PDF route declined nothing ran: the dialog stays.
   SetPrinterStandIn(TPrinterStandIn{false, QString()});
   dialog = OpenDialog();

@@ -104,7 +104,7 @@ TEST_F(PreviewAndPrintTest, PreviewShowsThePagesAndReportsOnlyItsClosing) {
   TQRPreview* preview = OpenPreview();
   ASSERT_NE(preview, nullptr);
   EXPECT_EQ(preview->windowTitle(), "Print Preview");
-  EXPECT_TRUE(preview->isModal());
+  EXPECT_FALSE(preview->isModal());  // the window it belongs to stays usable
   EXPECT_EQ(preview->Pages().PageCount(), 3);
   EXPECT_EQ(preview->CurrentPage(), 1);
   EXPECT_EQ(preview->PageLabel->text(), "Seite 1 von 3");
