@@ -6,6 +6,9 @@
 #include <QLocale>
 #include <QTime>
 
+#include <map>
+#include <vector>
+
 namespace {
 
 // Rounding in mm sums must not push a band that fits exactly onto a new page.
@@ -40,6 +43,14 @@ class Run {
     title_ = report.Band(TQRBandType::rbTitle);
     detail_ = report.Band(TQRBandType::rbDetail);
     footer_ = report.Band(TQRBandType::rbPageFooter);
+    for (TQRCustomBand* band : {header_, title_, detail_, footer_}) {
+      if (band != nullptr) CollectChildren(band);
+    }
+    footerTop_ = pageSize_.height() - report.BottomMargin;
+    if (footer_ != nullptr) {
+      footerTop_ -= footer_->Height;
+      for (TQRChildBand* child : children_[footer_]) footerTop_ -= child->Height;
+    }
   }
 
   TQRRunResult Go() {
@@ -47,14 +58,14 @@ class Run {
     if (report_.BeforePrint) report_.BeforePrint(report_, go);
     if (!go) return {0, false, true};
     NewPage();
-    if (title_ != nullptr) ProcessInFlow(*title_);
+    if (title_ != nullptr) Process(*title_, true);
     bool cancelled = false;
     for (;;) {
       bool more = false;
       if (report_.OnNeedData) report_.OnNeedData(report_, more);
       if (!more) break;
       hadData_ = true;
-      if (detail_ != nullptr) ProcessInFlow(*detail_);
+      if (detail_ != nullptr) Process(*detail_, true);
       if (keepGoing_ && !keepGoing_()) {
         cancelled = true;
         break;
@@ -65,13 +76,11 @@ class Run {
   }
 
  private:
-  double FooterTop() const {
-    double height = 0;
-    if (footer_ != nullptr) {
-      height = footer_->Height;
-      for (TQRChildBand* child : report_.ChildBands(footer_)) height += child->Height;
-    }
-    return pageSize_.height() - report_.BottomMargin - height;
+  // The child bands of band and of theirs, looked up once for the run.
+  void CollectChildren(TQRCustomBand* band) {
+    std::vector<TQRChildBand*>& children = children_[band];
+    children = report_.ChildBands(band);
+    for (TQRChildBand* child : children) CollectChildren(child);
   }
 
   void NewPage() {
@@ -87,7 +96,7 @@ class Run {
 
   void EndPage(bool last) {
     if (footer_ != nullptr && (!last || report_.LastPageFooter)) {
-      y_ = FooterTop();
+      y_ = footerTop_;
       Process(*footer_, false);
     }
     if (last && !report_.PrintIfEmpty && !hadData_) return;
@@ -95,15 +104,13 @@ class Run {
     addPage_(std::move(page_));
   }
 
-  void ProcessInFlow(TQRCustomBand& band) { Process(band, true); }
-
   // BeforePrint, placing when it prints (on a new page when it does not fit
   // this one and may break), AfterPrint, then the band's child bands.
   void Process(TQRCustomBand& band, bool mayBreak) {
     bool print = true;
     if (band.BeforePrint) band.BeforePrint(band, print);
     if (print) {
-      if (mayBreak && y_ > bodyTop_ + kSlack && y_ + band.Height > FooterTop() + kSlack) {
+      if (mayBreak && y_ > bodyTop_ + kSlack && y_ + band.Height > footerTop_ + kSlack) {
         EndPage(false);
         NewPage();
       }
@@ -111,7 +118,7 @@ class Run {
       y_ += band.Height;
     }
     if (band.AfterPrint) band.AfterPrint(band, print);
-    for (TQRChildBand* child : report_.ChildBands(&band)) Process(*child, mayBreak);
+    for (TQRChildBand* child : children_[&band]) Process(*child, mayBreak);
   }
 
   void AddFill(const QRectF& rect, const QColor& colour) {
@@ -141,21 +148,24 @@ class Run {
     if (frame.DrawRight) line({r.right() - h, r.top()}, {r.right() - h, r.bottom()});
   }
 
-  void AddText(const TQRPrintable& printable, const QRectF& rect, double bandBottom) {
+  void AddText(const TQRPrintable& printable, const QRectF& rect, const QRectF& bandRect) {
     QString text = printable.PrintedText(context_);
     if (text.isEmpty()) return;
     TQRDrawItem item;
     item.Type = TQRDrawItem::Kind::Text;
     item.Rect = rect;
     item.Flags = HorizontalFlags(printable.Alignment) | Qt::AlignVCenter;
-    if (printable.AlignToBand) item.Rect = QRectF(bandLeft_, rect.top(), bandWidth_, rect.height());
+    if (printable.AlignToBand) {
+      item.Rect.setLeft(bandRect.left());
+      item.Rect.setRight(bandRect.right());
+    }
     if (printable.AutoSize) {
       // As wide as its text from its left edge on: the text starts there, and
       // a wrapped one may use the rest of the band.
-      item.Rect.setRight(bandLeft_ + BandWidth());
+      item.Rect.setRight(bandRect.right());
       item.Flags = Qt::AlignLeft | Qt::AlignVCenter;
       if (printable.WordWrap) {
-        item.Rect.setBottom(bandBottom);
+        item.Rect.setBottom(bandRect.bottom());
         item.Flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
       }
     }
@@ -165,17 +175,14 @@ class Run {
     page_.Items.push_back(std::move(item));
   }
 
-  double BandWidth() const { return currentBandWidth_; }
-
   void Place(const TQRCustomBand& band, double top) {
-    currentBandWidth_ = band.Width > 0 ? band.Width : bandWidth_;
-    const QRectF bandRect(bandLeft_, top, currentBandWidth_, band.Height);
+    const QRectF bandRect(bandLeft_, top, band.Width > 0 ? band.Width : bandWidth_, band.Height);
     AddFill(bandRect, band.Color);
     for (const TQRPrintable* printable : band.Printables()) {
       const QRectF rect(bandLeft_ + printable->Left, top + printable->Top, printable->Width,
                         printable->Height);
       if (!printable->Transparent) AddFill(rect, printable->Color);
-      AddText(*printable, rect, bandRect.bottom());
+      AddText(*printable, rect, bandRect);
     }
     // Lines last, so that no background covers them.
     for (const TQRPrintable* printable : band.Printables()) {
@@ -193,11 +200,12 @@ class Run {
   QSizeF pageSize_;
   double bandLeft_ = 0;
   double bandWidth_ = 0;
-  double currentBandWidth_ = 0;
   TQRCustomBand* header_;
   TQRCustomBand* title_;
   TQRCustomBand* detail_;
   TQRCustomBand* footer_;
+  std::map<const TQRCustomBand*, std::vector<TQRChildBand*>> children_;
+  double footerTop_ = 0;  // where the footer starts; the body ends there
   TQRPage page_;
   bool hadData_ = false;
   int pageNumber_ = 0;

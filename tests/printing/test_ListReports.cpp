@@ -238,11 +238,11 @@ TEST_F(ListReportTest, GridLinesFollowTheirOption) {
     ASSERT_FALSE(page.isNull());
     const int bandWidth = qRound(277.0 / 25.4 * 50);
     if (gridOn) {
-      EXPECT_GT(LongestDarkRow(page), bandWidth * 9 / 10);
-      EXPECT_GT(LongestDarkColumn(page), 20);
+      EXPECT_GT(LongestDarkRun(page, Qt::Horizontal), bandWidth * 9 / 10);
+      EXPECT_GT(LongestDarkRun(page, Qt::Vertical), 20);
     } else {
-      EXPECT_LT(LongestDarkRow(page), bandWidth / 10);
-      EXPECT_LT(LongestDarkColumn(page), 10);
+      EXPECT_LT(LongestDarkRun(page, Qt::Horizontal), bandWidth / 10);
+      EXPECT_LT(LongestDarkRun(page, Qt::Vertical), 10);
     }
   }
 }

@@ -54,24 +54,15 @@ QImage PdfPageImage(const QString& pdf, int page, int dpi) {
   return QImage(prefix + ".png");
 }
 
-int LongestDarkRow(const QImage& image) {
+int LongestDarkRun(const QImage& image, Qt::Orientation along) {
+  const bool rows = along == Qt::Horizontal;
+  const int lines = rows ? image.height() : image.width();
+  const int length = rows ? image.width() : image.height();
   int longest = 0;
-  for (int y = 0; y < image.height(); ++y) {
+  for (int line = 0; line < lines; ++line) {
     int run = 0;
-    for (int x = 0; x < image.width(); ++x) {
-      run = Dark(image.pixel(x, y)) ? run + 1 : 0;
-      longest = std::max(longest, run);
-    }
-  }
-  return longest;
-}
-
-int LongestDarkColumn(const QImage& image) {
-  int longest = 0;
-  for (int x = 0; x < image.width(); ++x) {
-    int run = 0;
-    for (int y = 0; y < image.height(); ++y) {
-      run = Dark(image.pixel(x, y)) ? run + 1 : 0;
+    for (int i = 0; i < length; ++i) {
+      run = Dark(rows ? image.pixel(i, line) : image.pixel(line, i)) ? run + 1 : 0;
       longest = std::max(longest, run);
     }
   }

@@ -19,7 +19,7 @@ QSizeF PdfPageSize(const QString& pdf);
 // null image when the tool failed.
 QImage PdfPageImage(const QString& pdf, int page, int dpi);
 
-// The longest run of dark pixels along any row of image, and along any
-// column: a drawn line shows as a long run, text only as short ones.
-int LongestDarkRow(const QImage& image);
-int LongestDarkColumn(const QImage& image);
+// The longest run of dark pixels along any row (Qt::Horizontal) or column
+// (Qt::Vertical) of image: a drawn line shows as a long run, text only as
+// short ones.
+int LongestDarkRun(const QImage& image, Qt::Orientation along);
