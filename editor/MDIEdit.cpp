@@ -359,9 +359,6 @@ void TEditForm::SpeedBtDeleteClick(QObject*) {
 void TEditForm::Delete2Click(QObject*) {
   FrameForm->Delete1Click(this);
 }
-// Printing arrives with the print dialog.
-void TEditForm::SpeedBtPrintClick(QObject*) {}
-
 void TEditForm::SpeedBtDeuClick(QObject*) {
   FrameForm->Deutsch2Click(this);
   RefreshSystemMenu();

@@ -8,6 +8,7 @@
 // window's window menu is found by its MenuCaption alone.
 #pragma once
 
+#include "printing/PrintedList.h"
 #include "programlist/CellGrid.h"
 
 #include <QMdiSubWindow>
@@ -29,7 +30,7 @@ enum class TMouseButton;
 // What closing does with the window.
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
-class TEditForm : public QMdiSubWindow {
+class TEditForm : public QMdiSubWindow, public TPrintedList {
   Q_OBJECT
 
  public:
@@ -117,6 +118,13 @@ class TEditForm : public QMdiSubWindow {
   // Fills the properties dialog from the current row of the active list
   // window's visible grid (not necessarily this window's).
   void FillPropertiesDialog();
+
+  // --- what printing reads (EditFormPrinting.cpp) --------------------------
+  const TStringGrid& PrintedGrid() const override;
+  const TStringGrid& HeadingGrid() const override;
+  QString PrintedCaption() const override;
+  int& PrintRowField() override;
+  int PrintLanguage() const override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -187,6 +188,19 @@ int TApplication::ShowModal(QDialog& dialog) {
     return QDialog::Rejected;
   }
   return dialog.exec();
+}
+
+void TApplication::ShowUntilClosed(QDialog& window) {
+  if (TestMode) {
+    shown_.push_back({TShownKind::Modal, window.objectName().toStdString(), "", 0, true});
+    window.show();
+    return;
+  }
+  QEventLoop loop;
+  QObject::connect(&window, &QDialog::finished, &loop, &QEventLoop::quit);
+  QObject::connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
+  window.show();
+  loop.exec();
 }
 
 bool TApplication::HandleEvent(const std::function<void()>& handler) {

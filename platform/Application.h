@@ -104,6 +104,11 @@ class TApplication {
   // result is then QDialog::Rejected.
   int ShowModal(QDialog& dialog);
 
+  // Shows a window that leaves the windows it belongs to usable and returns
+  // when it has closed (finished or destroyed). In test mode it is shown
+  // without blocking and recorded as ShowModal records.
+  void ShowUntilClosed(QDialog& window);
+
   // Runs an event handler; an exception that leaves it is shown by
   // ShowException and the program goes on. Returns false when one did.
   bool HandleEvent(const std::function<void()>& handler);

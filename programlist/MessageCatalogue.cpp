@@ -60,6 +60,17 @@ const Message kMessages[] = {
       "in dessen Fenster.",
       "The list could not be loaded into the receiver! CHANLOAD's message is shown in its "
       "window."}},
+    {15,
+     {"Es ist kein Drucker eingerichtet. Soll die Liste stattdessen als PDF-Datei gespeichert "
+      "werden?",
+      "No printer is installed. Save the list as a PDF file instead?"}},
+    {50,
+     {"Die Datei ist kein gespeicherter Bericht oder ist besch\xE4" "digt!",
+      "The file is not a saved report or is damaged!"}},
+    {51, {"Die Datei konnte nicht geschrieben werden!", "The file could not be written!"}},
+    {52,
+     {"Der Drucker hat den Druckauftrag nicht angenommen!",
+      "The printer did not accept the print job!"}},
 };
 
 const Texts kCaptions[] = {

@@ -152,12 +152,17 @@ TEST_F(ApplicationTest, RealBoxesShowThePlainTextAndMapTheUsersButton) {
   }
 }
 
-TEST_F(ApplicationTest, ModalDialogsDoNotBlockInTestMode) {
+TEST_F(ApplicationTest, ModalDialogsAndWaitedForWindowsDoNotBlockInTestMode) {
   QDialog dialog;
   dialog.setObjectName("InfoForm");
   EXPECT_EQ(app_.ShowModal(dialog), QDialog::Rejected);
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(app_.Shown().back().Text, "InfoForm");
+  QDialog preview;
+  preview.setObjectName("QRPreview");
+  app_.ShowUntilClosed(preview);
+  EXPECT_TRUE(preview.isVisible());
+  EXPECT_EQ(app_.Shown().back().Text, "QRPreview");
   app_.ClearRecords();
   EXPECT_TRUE(app_.Shown().empty());
 }

@@ -1,0 +1,83 @@
+// PrintingFixture: the print options dialog and the list reports as a user
+// meets them, without the editor.
+//
+// A list window of the test's own (FakeListWindow) stands in for the
+// editor's: a TV and a radio grid with the German header row, a caption and
+// the PrintRow field. The application runs in test mode, so the modal dialog
+// and the preview window are shown without blocking, and the printer is a
+// PDF file of the test's own folder.
+#pragma once
+
+#include "platform/Application.h"
+#include "platform/StringGrid.h"
+#include "printing/PrintedList.h"
+
+#include <gtest/gtest.h>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class TDruckdialog;
+class TQRPreview;
+
+class FakeListWindow : public TPrintedList {
+ public:
+  FakeListWindow();
+
+  TStringGrid Programmliste{15, 2000, "Programmliste"};
+  TStringGrid R_Programmliste{15, 2000, "R_Programmliste"};
+  QString Caption = "liste.txt";
+  int PrintRow = 0;
+  int Language = 1;
+
+  // Shows the radio grid (true) or the TV grid.
+  void ShowRadio(bool radio);
+
+  const TStringGrid& PrintedGrid() const override;
+  const TStringGrid& HeadingGrid() const override;
+  QString PrintedCaption() const override { return Caption; }
+  int& PrintRowField() override { return PrintRow; }
+  int PrintLanguage() const override { return Language; }
+};
+
+class PrintingFixture : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A new print options dialog for list_, stored in Druckdialog and shown
+  // as the print button shows it; returns it.
+  TDruckdialog* OpenDialog();
+  // The preview window left open by the newest Preview, or null.
+  static TQRPreview* OpenPreview();
+
+  // Writes a complete channel named name into a grid row.
+  static void SetChannel(TStringGrid& grid, int row, const std::string& name);
+  // Channels "<prefix><row>" in every row of first to last.
+  static void SetChannels(TStringGrid& grid, int first, int last, const std::string& prefix);
+
+  // Presses Print in the dialog and gives the printed pages' texts.
+  QStringList PrintedPages();
+
+  std::vector<TShownRecord> Boxes() const;
+
+  QTemporaryDir dir_;
+  TApplication app_;
+  QString pdf_;                     // the printer
+  std::unique_ptr<QWidget> owner_;  // the main window the dialogs belong to
+  FakeListWindow list_;
+};
+
+// Test failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
+// The running numbers and names of the channel rows in a page's text, in
+// the order printed ("1 Sender1", ...).
+QStringList PrintedRows(const QString& pageText);
