@@ -1,4 +1,5 @@
-// Errors: the exception classes the core lets out to its callers.
+// Errors: the exception classes the core lets out to its callers, and the
+// reasons a file can be refused for.
 //
 // They stand in for the platform's exception classes: the editor's exception
 // handler shows what() with the application title as caption.
@@ -9,6 +10,14 @@
 
 namespace programlist {
 
+// Why a file could not be read or written: an errno value (ENOENT, EACCES,
+// EISDIR, ENOSPC, ...) or this one, for a path that names a device, a FIFO or
+// a socket where a list file belongs.
+constexpr int kNotARegularFile = -1;
+
+// The system's own text for a reason: strerror for an errno value.
+std::string FileReasonText(int reason);
+
 // A text that should be a whole number is none, e.g. "'abc' is not a valid
 // integer value".
 class EConvertError : public std::runtime_error {
@@ -18,10 +27,21 @@ class EConvertError : public std::runtime_error {
 
 // A file could not be created or written; what() names the file and the
 // operating system's reason, e.g. "Cannot create file \"/x/y.txt\". No such
-// file or directory".
+// file or directory". Path() and Reason() give the two apart, so the editor
+// can say the same in the user's language.
 class EFileError : public std::runtime_error {
  public:
-  explicit EFileError(const std::string& message) : std::runtime_error(message) {}
+  EFileError(const std::string& what, const std::string& path, int reason)
+      : std::runtime_error(what + " \"" + path + "\". " + FileReasonText(reason)),
+        path_(path),
+        reason_(reason) {}
+
+  const std::string& Path() const { return path_; }
+  int Reason() const { return reason_; }
+
+ private:
+  std::string path_;
+  int reason_;
 };
 
 }  // namespace programlist

@@ -4,6 +4,11 @@
 // to the disk; only then is it renamed over the target, which the file system
 // does in one step. Until that step the old file stays as it was, so a full
 // disk or an I/O error part way leaves the user's previous save intact.
+//
+// Only a regular file is ever replaced: a symbolic link is followed to the
+// file it names, and when that is a device, a FIFO, a socket or a folder the
+// save is refused, since renaming over it would put an ordinary file in the
+// place of the node.
 #pragma once
 
 #include <string>
@@ -11,11 +16,14 @@
 namespace programlist {
 
 // Makes the file at `path` hold exactly `bytes`, creating it if need be.
-// An existing file keeps its permission bits; a symbolic link at `path` is
-// followed, so its target is replaced. Throws EFileError naming `path` and the
-// system's reason when the file cannot be created or written (a missing
-// folder, no write permission on the file or its folder, a full disk); the
-// file at `path` is then untouched and no temporary file is left behind.
+// A symbolic link at `path` (or a chain of them) is followed and its target
+// replaced or created. The new file keeps the old one's permission bits
+// (without set-user-ID and set-group-ID) and, where the process may set them,
+// its owner and group. Throws EFileError naming `path` and the reason when the
+// target is no regular file (EISDIR for a folder, kNotARegularFile for the
+// rest) or when the file cannot be created or written (a missing folder, no
+// write permission on the file or its folder, a full disk); the file at
+// `path` is then untouched and no temporary file is left behind.
 void ReplaceFileContents(const std::string& path, const std::string& bytes);
 
 }  // namespace programlist

@@ -64,6 +64,54 @@ const Message kMessages[] = {
      {"Es ist kein Drucker eingerichtet. Soll die Liste stattdessen als PDF-Datei gespeichert "
       "werden?",
       "No printer is installed. Save the list as a PDF file instead?"}},
+    // A save refused for a row the reader would not give back: %1 the list
+    // (TV or Radio), %2 the row, %3 the column's header.
+    {16,
+     {"Die %1-Liste kann nicht gespeichert werden: Zeile %2, Spalte \"%3\" enth\xE4lt einen Wert, "
+      "der beim \xD6"
+      "ffnen nicht wieder gelesen w\xFCrde. Es wurde nichts gespeichert!",
+      "The %1 list cannot be saved: row %2, column \"%3\" holds a value that would not be read "
+      "back when the file is opened. Nothing was saved!"}},
+    // What did not fit when a file was opened; lines 18 and 19 follow.
+    {17,
+     {"Nicht alle Programme der Datei konnten geladen werden. Wenn Sie die Liste unter demselben "
+      "Namen speichern, fehlen sie danach in der Datei:",
+      "Not all channels of the file could be loaded. If you save the list under the same name, "
+      "they will be missing from the file:"}},
+    // %1 the list (TV or Radio), %2 the number of channels.
+    {18,
+     {"%1: %2 Programme passten nicht mehr in die Liste (h\xF6"
+      "chstens 1999) und wurden nicht "
+      "geladen.",
+      "%1: %2 channels did not fit into the list (at most 1999) and were not loaded."}},
+    {19,
+     {"%1: %2 Programme haben ihre FAV-Markierung verloren (h\xF6"
+      "chstens 999 je Liste).",
+      "%1: %2 channels lost their FAV mark (at most 999 per list)."}},
+    // %1 the file, %2 the reason (messages 24 to 28, or the system's text).
+    {20, {"Die Datei \"%1\" kann nicht gelesen werden: %2", "The file \"%1\" cannot be read: %2"}},
+    {21,
+     {"Die Datei \"%1\" enth\xE4lt kein Programm, das gelesen werden kann.",
+      "The file \"%1\" contains no channel that can be read."}},
+    // %1 the settings file.
+    {22,
+     {"Die Einstellungen konnten nicht in \"%1\" gespeichert werden.",
+      "The settings could not be saved to \"%1\"."}},
+    // %1 the file, %2 the reason.
+    {23,
+     {"Die Datei \"%1\" kann nicht gespeichert werden: %2", "The file \"%1\" cannot be saved: %2"}},
+    // Reasons a file could not be read or saved.
+    {24, {"Die Datei oder der Ordner ist nicht vorhanden.", "The file or folder does not exist."}},
+    {25, {"Zugriff verweigert.", "Access denied."}},
+    {26, {"Das ist ein Ordner.", "It is a folder."}},
+    {27,
+     {"Das ist keine gew\xF6hnliche Datei, sondern ein Ger\xE4t, eine FIFO oder ein Socket.",
+      "It is not a regular file but a device, a FIFO or a socket."}},
+    {28, {"Der Datentr\xE4ger ist voll.", "The disk is full."}},
+    // What did not fit after a download; lines 18 and 19 follow.
+    {29,
+     {"Nicht alle empfangenen Programme konnten geladen werden:",
+      "Not all received channels could be loaded:"}},
     {50,
      {"Die Datei ist kein gespeicherter Bericht oder ist besch\xE4" "digt!",
       "The file is not a saved report or is damaged!"}},
@@ -90,6 +138,22 @@ std::string MessageText(int language, int number) {
     if (message.number == number) return message.texts[static_cast<size_t>(language - 1)];
   }
   return {};
+}
+
+std::string FormatMessage(const std::string& text, const std::vector<std::string>& args) {
+  std::string result;
+  result.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    const size_t index = static_cast<size_t>(next - '1');
+    if (text[i] == '%' && next >= '1' && next <= '9' && index < args.size()) {
+      result += args[index];
+      ++i;
+    } else {
+      result += text[i];
+    }
+  }
+  return result;
 }
 
 std::string MessageCaption(int language, int kind) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "programlist/ChannelColumn.h"
 #include "programlist/FileReplace.h"
 #include "programlist/IntegerConversion.h"
 #include "programlist/ValueTables.h"
@@ -12,10 +11,13 @@ namespace programlist {
 namespace {
 
 constexpr size_t kNumberColumns = 6;
+constexpr size_t kMaxNameBytes = 50;
+constexpr size_t kFrequencyDigits = 5;
 
-// Appends `text` right-aligned in six columns; a longer text gets no blank.
+// Appends `text` right-aligned in six columns; a longer text gets one blank
+// in front, so that it never runs into the field before it.
 void AppendRightAligned(std::string& line, const std::string& text) {
-  if (text.size() < kNumberColumns) line.append(kNumberColumns - text.size(), ' ');
+  line.append(text.size() < kNumberColumns ? kNumberColumns - text.size() : 1, ' ');
   line += text;
 }
 
@@ -27,6 +29,29 @@ void AppendCode(std::string& line, const std::array<CodedValue, N>& table,
     line += code;
     line += after;
   }
+}
+
+template <size_t N>
+bool InTable(const std::array<CodedValue, N>& table, const std::string& cellText) {
+  return FileCodeFor(table, cellText) != nullptr;
+}
+
+bool IsNumberInRange(const std::string& text, int32_t min, int32_t max) {
+  int32_t value = 0;
+  return TryStrToInt(text, value) && value >= min && value <= max;
+}
+
+// A text between double quotes that the reader takes back as it stands.
+bool IsQuotableText(const std::string& text) {
+  return text.find_first_of(std::string("\"\r\n\0", 4)) == std::string::npos;
+}
+
+// Whether the bouquet cells come back: no bouquet (empty or 0), or a number
+// the reader keeps with a name it can find between the quotes.
+bool IsWritableBouquet(const std::string& number, const std::string& name) {
+  int32_t value = 0;
+  if (number.empty() || (TryStrToInt(number, value) && value == 0)) return true;
+  return IsNumberInRange(number, 1, 99999) && IsQuotableText(name);
 }
 
 // The rows 1 to 1999 of `grid` (at most its own last row).
@@ -44,15 +69,47 @@ int CountFavourites(const CellGrid& grid) {
 }
 
 // Appends the record line of every named row of `grid`, each with CR LF.
-void AppendGridLines(const CellGrid& grid, std::string& text) {
+// False, with *where filled, at the first row that cannot be written.
+bool AppendGridLines(const CellGrid& grid, bool radio, std::string& text, UnwritableCell* where) {
   for (int row = 1; row <= LastChannelRow(grid); ++row) {
     if (grid.Cell(colName, row).empty()) continue;
+    const int column = FirstUnwritableColumn(grid, row);
+    if (column >= 0) {
+      if (where != nullptr) *where = {radio, row, static_cast<TChannelColumn>(column)};
+      return false;
+    }
     text += RecordLine(grid, row);
     text += "\r\n";
   }
+  return true;
 }
 
 }  // namespace
+
+int FirstUnwritableColumn(const CellGrid& grid, int row) {
+  auto cell = [&grid, row](TChannelColumn col) -> const std::string& {
+    return grid.Cell(col, row);
+  };
+  const std::string& name = cell(colName);
+  if (name.size() > kMaxNameBytes || !IsQuotableText(name)) return colName;
+  if (FindSatelliteByName(cell(colSatellite)) == nullptr) return colSatellite;
+  // The reader takes the first five characters of the kHz the writer makes.
+  const std::string& frequency = cell(colFrequency);
+  if (frequency.size() != kFrequencyDigits || !IsNumberInRange(frequency, 10000, 14000))
+    return colFrequency;
+  if (!InTable(PolarityTable, cell(colPolarity))) return colPolarity;
+  if (!IsNumberInRange(cell(colSymbolRate), 1000, 40000)) return colSymbolRate;
+  if (!InTable(FecTable, cell(colFec))) return colFec;
+  for (TChannelColumn col : {colServiceId, colPcrPid, colAudioPid, colVideoPid}) {
+    if (!IsNumberInRange(cell(col), 0, 99999)) return col;
+  }
+  if (!InTable(FlagTable, cell(colFav))) return colFav;
+  if (!InTable(FlagTable, cell(colEpg))) return colEpg;
+  if (!IsWritableBouquet(cell(colBouquetNumber), cell(colBouquetName))) {
+    return IsQuotableText(cell(colBouquetName)) ? colBouquetNumber : colBouquetName;
+  }
+  return -1;
+}
 
 std::string RecordLine(const CellGrid& grid, int row) {
   auto cell = [&grid, row](TChannelColumn col) -> const std::string& {
@@ -91,20 +148,24 @@ std::string RecordLine(const CellGrid& grid, int row) {
   return line;
 }
 
-WriteResult BuildProgramListText(const CellGrid& tv, const CellGrid& radio, std::string& text) {
+WriteResult BuildProgramListText(const CellGrid& tv, const CellGrid& radio, std::string& text,
+                                 UnwritableCell* where) {
   text.clear();
   if (CountFavourites(tv) > kMaxFavouritesPerGrid ||
       CountFavourites(radio) > kMaxFavouritesPerGrid) {
     return WriteResult::TooManyFavourites;
   }
-  AppendGridLines(tv, text);
-  AppendGridLines(radio, text);
+  if (!AppendGridLines(tv, false, text, where) || !AppendGridLines(radio, true, text, where)) {
+    text.clear();
+    return WriteResult::UnwritableCell;
+  }
   return text.empty() ? WriteResult::NoData : WriteResult::Written;
 }
 
-WriteResult WriteProgramList(const std::string& path, const CellGrid& tv, const CellGrid& radio) {
+WriteResult WriteProgramList(const std::string& path, const CellGrid& tv, const CellGrid& radio,
+                             UnwritableCell* where) {
   std::string text;
-  const WriteResult result = BuildProgramListText(tv, radio, text);
+  const WriteResult result = BuildProgramListText(tv, radio, text, where);
   if (result == WriteResult::Written) ReplaceFileContents(path, text);
   return result;
 }

@@ -69,8 +69,11 @@ bool TakeTuningFields(const Fields& f, ChannelRecord& record) {
   if (cells[colPolarity] == "0") return false;
   if (!IsNumberInRange(f[kSymbolRate], 1000, 40000)) return false;
   cells[colSymbolRate] = f[kSymbolRate];
-  if (!IsNumberInRange(f[kFec], 0, 10)) return false;
-  cells[colFec] = FecName(f[kFec]);
+  // The receiver means the code's value: "03" and "x3" are 3, so they get
+  // the cell text of 3 and are written back as the writer spells it.
+  int32_t fec = 0;
+  if (!TryStrToInt(f[kFec], fec) || fec < 0 || fec > 10) return false;
+  cells[colFec] = FecName(std::to_string(fec));
   const std::pair<Field, TChannelColumn> ids[] = {{kServiceId, colServiceId},
                                                   {kPcrPid, colPcrPid},
                                                   {kAudioPid, colAudioPid},
@@ -96,8 +99,9 @@ void TakeFlags(const std::string& fav, const std::string& qiv, ChannelRecord& re
 // Fills the bouquet cells from fields 14 and 15. The number field carries a
 // blank on each side, so its first and last character are dropped unread.
 void TakeBouquet(const std::string& numberField, const std::string& name, ChannelRecord& record) {
-  const std::string number =
-      numberField.size() > 2 ? numberField.substr(1, numberField.size() - 2) : "";
+  std::string number = numberField.size() > 2 ? numberField.substr(1, numberField.size() - 2) : "";
+  // Blanks before the digits would not survive writing and reading again.
+  number.erase(0, number.find_first_not_of(' '));
   if (IsNumberInRange(number, 1, 99999)) {
     record.cells[colBouquetNumber] = number;
     record.cells[colBouquetName] = DecodeChannelText(name);

@@ -4,7 +4,8 @@
 // The line's runs of blanks are collapsed first (inside quoted names too).
 // Fields 1 to 11 are cut at blanks, fields 12 to 15 at double quotes; a field
 // whose separator is missing is empty. Each field is then checked and
-// converted; the first failing check rejects the whole line. A missing or bad
+// converted; the first failing check rejects the whole line. The FEC cell is
+// chosen by the code's value ("03" reads as 3, "5/6"). A missing or bad
 // bouquet number never rejects: it becomes "0" with the bouquet "Sonstige".
 #pragma once
 

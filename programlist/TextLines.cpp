@@ -1,20 +1,70 @@
 #include "programlist/TextLines.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
+
+#include "programlist/Errors.h"
 
 namespace programlist {
+namespace {
 
-bool LoadFileBytes(const std::string& path, std::string& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
+// Opens `path` for reading without waiting on a FIFO and makes sure it is a
+// regular file. The descriptor, or -1 with *reason set.
+int OpenRegularFile(const std::string& path, int* reason) {
+  int fd;
+  do {
+    fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    *reason = errno;
+    return -1;
+  }
+  struct stat info {};
+  if (fstat(fd, &info) != 0) {
+    *reason = errno;
+  } else if (S_ISDIR(info.st_mode)) {
+    *reason = EISDIR;
+  } else if (!S_ISREG(info.st_mode)) {
+    *reason = kNotARegularFile;
+  } else {
+    return fd;
+  }
+  close(fd);
+  return -1;
+}
+
+}  // namespace
+
+int LoadFileBytes(const std::string& path, std::string& bytes) {
+  int reason = 0;
+  const int fd = OpenRegularFile(path, &reason);
+  if (fd < 0) return reason;
   bytes.clear();
   char buffer[65536];
-  size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
-  const bool ok = std::ferror(file) == 0;
-  std::fclose(file);
-  return ok;
+  for (;;) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got > 0) {
+      bytes.append(buffer, static_cast<size_t>(got));
+    } else if (got == 0) {
+      break;
+    } else if (errno != EINTR) {
+      reason = errno;
+      break;
+    }
+  }
+  close(fd);
+  return reason;
+}
+
+int CheckFileReadable(const std::string& path) {
+  int reason = 0;
+  const int fd = OpenRegularFile(path, &reason);
+  if (fd >= 0) close(fd);
+  return reason;
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {

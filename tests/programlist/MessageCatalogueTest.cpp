@@ -59,6 +59,39 @@ TEST(MessageText, UnknownLanguageOrNumberGivesEmptyText) {
   }
 }
 
+TEST(MessageText, LaterMessagesExistInBothLanguagesWithTheSamePlaceholders) {
+  // Callers fill in the same values whatever the language.
+  auto placeholders = [](const std::string& text) {
+    std::string found;
+    for (size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1))
+      found += text.substr(at, 2);
+    return found;
+  };
+  for (int number = 16; number <= 29; ++number) {
+    const std::string german = MessageText(1, number);
+    const std::string english = MessageText(2, number);
+    EXPECT_FALSE(german.empty()) << number;
+    EXPECT_FALSE(english.empty()) << number;
+    EXPECT_EQ(placeholders(german), placeholders(english)) << number;
+  }
+}
+
+TEST(FormatMessage, FillsNumberedPlaceholdersOnce) {
+  const struct {
+    std::string text;
+    std::vector<std::string> args;
+    std::string result;
+  } cases[] = {
+      {"%1 list, row %2", {"TV", "12"}, "TV list, row 12"},
+      {"%2 before %1", {"a", "b"}, "b before a"},
+      {"file %1", {"%2 100%"}, "file %2 100%"},  // a value is never filled in again
+      {"%3 missing", {"a"}, "%3 missing"},
+      {"50% %", {}, "50% %"},
+      {"%s stays", {"x"}, "%s stays"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatMessage(c.text, c.args), c.result) << c.text;
+}
+
 TEST(MessageCaption, BothKindsInBothLanguagesAndNothingElse) {
   EXPECT_EQ(MessageCaption(1, 1), "Hinweis");
   EXPECT_EQ(MessageCaption(1, 2), "Speichern");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <string>
 
 #include "ChannelGridFixture.h"
@@ -26,7 +28,7 @@ std::string Line(const std::string& name, const char* flags = "0 0", const char*
 
 class ReaderTest : public ::testing::Test {
  protected:
-  void Read(const std::string& text) { ReadProgramListText(text, tv_, radio_); }
+  ReadReport Read(const std::string& text) { return ReadProgramListText(text, tv_, radio_); }
 
   CellGrid tv_ = MakeChannelGrid();
   CellGrid radio_ = MakeChannelGrid();
@@ -49,12 +51,21 @@ TEST_F(ReaderTest, NothingToReadLeavesTheGridsAsTheyWere) {
   tv_.SetCell(colName, 1, "kept");
   radio_.SetCell(colBouquetName, 5, "kept too");
   test::ScratchFolder folder;
-  ReadProgramList(folder.File("missing.txt"), tv_, radio_);
-  ReadProgramList(folder.Path(), tv_, radio_);
-  for (const std::string& text :
-       {std::string(), std::string("\r\n\r\n"), std::string("chandumprams\r\n\r\nend\n"),
-        std::string("\0", 1) + kTvLine}) {
-    Read(text);
+  // The report says why a file could not be loaded, and whether the text
+  // held anything at all, so that the editor can tell the user.
+  EXPECT_EQ(ReadProgramList(folder.File("missing.txt"), tv_, radio_).fileProblem, ENOENT);
+  EXPECT_EQ(ReadProgramList(folder.Path(), tv_, radio_).fileProblem, EISDIR);
+  const std::pair<std::string, bool> texts[] = {
+      {std::string(), false},
+      {std::string("\r\n  \r\n"), false},
+      {std::string("chandumprams\r\n\r\nend\n"), true},
+      {std::string("\0", 1) + kTvLine, false},
+  };
+  for (const auto& [text, hadText] : texts) {
+    const ReadReport report = Read(text);
+    EXPECT_EQ(report.fileProblem, 0);
+    EXPECT_EQ(report.hadText, hadText) << text;
+    EXPECT_FALSE(report.FoundChannels());
   }
   EXPECT_EQ(tv_.Cell(colName, 1), "kept");
   EXPECT_EQ(radio_.Cell(colBouquetName, 5), "kept too");
@@ -93,7 +104,12 @@ TEST_F(ReaderTest, The2000thChannelOfAGridIsDroppedWhileTheOtherGridGoesOn) {
   std::string text;
   for (int i = 1; i <= 2001; ++i) text += Line("TV " + std::to_string(i)) + "\r\n";
   text += Line("Radio after", "0 0", "0") + "\r\n";
-  Read(text);
+  const ReadReport report = Read(text);
+  EXPECT_EQ(report.tv.placed, 1999);
+  EXPECT_EQ(report.tv.dropped, 2);
+  EXPECT_EQ(report.radio.placed, 1);
+  EXPECT_EQ(report.radio.dropped, 0);
+  EXPECT_TRUE(report.LostAnything());
   EXPECT_EQ(tv_.Cell(colName, 1999), "TV 1999");
   EXPECT_EQ(test::NamedRowCount(tv_), 1999);
   EXPECT_EQ(radio_.Cell(colName, 1), "Radio after");
@@ -104,7 +120,11 @@ TEST_F(ReaderTest, FavouritesBeyond999OfAGridArePlacedWithoutFlags) {
   for (int i = 1; i <= 1001; ++i) text += Line("TV " + std::to_string(i), "1 1") + "\r\n";
   for (int i = 1; i <= 999; ++i) text += Line("R " + std::to_string(i), "1 1", "0") + "\r\n";
   text += Line("odd QIV", "1 2", "0") + "\r\n";  // counts as the radio grid's 1000th FAV
-  Read(text);
+  text += Line("no FAV", "0 0", "0") + "\r\n";   // loses nothing
+  const ReadReport report = Read(text);
+  EXPECT_EQ(report.tv.demoted, 2);
+  EXPECT_EQ(report.radio.demoted, 1);
+  EXPECT_EQ(report.tv.dropped + report.radio.dropped, 0);
 
   for (int row : {1, 999}) {
     EXPECT_EQ(tv_.Cell(colFav, row), "ja") << row;

@@ -28,6 +28,10 @@ class WriterTest : public ::testing::Test {
     return RecordLine(tv_, 1);
   }
 
+  static void ClearRow(CellGrid& grid, int row) {
+    grid.ClearCells(kFirstDataColumn, kLastDataColumn, row, row);
+  }
+
   test::ScratchFolder folder_;
   std::string path_ = folder_.File("list.txt");
   CellGrid tv_ = MakeChannelGrid();
@@ -64,8 +68,13 @@ TEST_F(WriterTest, FieldsOfOneRecordLine) {
       {"other letter case", colSatellite, "astra 19,2\xB0 O", tuning + tail},
       {"four-digit symbol rate", colSymbolRate, "2750",
        "ASTRA 8192 11836000 h  2750   2 28106   101   102   101" + tail},
-      {"six-digit symbol rate touches the polarity", colSymbolRate, "275000",
-       "ASTRA 8192 11836000 h275000   2 28106   101   102   101" + tail},
+      // Longer numbers as read ("027500", "0x6B6C") still get a blank in front.
+      {"six-character symbol rate", colSymbolRate, "027500",
+       "ASTRA 8192 11836000 h 027500   2 28106   101   102   101" + tail},
+      {"six-character service ID", colServiceId, "0x6B6C",
+       "ASTRA 8192 11836000 h 27500   2 0x6B6C   101   102   101" + tail},
+      {"seven-character video PID", colVideoPid, "+000101",
+       "ASTRA 8192 11836000 h 27500   2 28106   101   102 +000101" + tail},
       {"empty service ID is six blanks", colServiceId, "",
        "ASTRA 8192 11836000 h 27500   2         101   102   101" + tail},
       {"video PID 0", colVideoPid, "0",
@@ -106,18 +115,71 @@ TEST_F(WriterTest, FieldsOfOneRecordLine) {
   for (const Case& c : cases) EXPECT_EQ(LineWith(c.col, c.cell), c.line) << c.why;
 }
 
-TEST_F(WriterTest, BadBouquetNumberIsAConversionErrorAndWritesNothing) {
-  EXPECT_THROW(LineWith(colBouquetNumber, "7a"), EConvertError);
+TEST_F(WriterTest, RowsTheReaderWouldNotGiveBackAreRefusedWithTheirPlace) {
+  struct Case {
+    TChannelColumn col;
+    std::string cell;
+  };
+  const Case refused[] = {
+      {colName, std::string(51, 'n')},
+      {colName, "Say \"Hi\""},
+      {colName, "two\r\nlines"},
+      {colName, std::string("nul\0", 4)},
+      {colSatellite, " "},
+      {colSatellite, ""},
+      {colFrequency, "1183"},
+      {colFrequency, "118360"},
+      {colFrequency, "9999"},
+      {colPolarity, ""},
+      {colPolarity, "h"},
+      {colSymbolRate, "42000"},  // the properties dialog allows up to 45000
+      {colSymbolRate, ""},
+      {colFec, "05"},
+      {colFec, ""},
+      {colServiceId, "100000"},
+      {colVideoPid, ""},  // the properties dialog allows an empty video PID
+      {colFav, ""},
+      {colEpg, "Ja"},
+      {colBouquetNumber, "abc"},
+      {colBouquetNumber, "100000"},
+      {colBouquetNumber, "-5"},
+      {colBouquetName, "A \"B\""},
+  };
   test::WriteFileBytes(path_, "old content\r\n");
-  SetRow(tv_, 1, test::SampleTvChannel());
-  tv_.SetCell(colBouquetNumber, 1, "abc");
-  try {
-    WriteProgramList(path_, tv_, radio_);
-    FAIL() << "no EConvertError";
-  } catch (const EConvertError& e) {
-    EXPECT_STREQ(e.what(), "'abc' is not a valid integer value");
+  for (const Case& c : refused) {
+    SCOPED_TRACE("column " + std::to_string(c.col) + ": '" + c.cell + "'");
+    ChannelCells cells = test::SampleTvChannel();
+    cells[c.col] = c.cell;
+    SetRow(tv_, 1, test::SampleTvChannel());
+    SetRow(radio_, 1, test::SampleRadioChannel());
+    SetRow(radio_, 3, cells);
+    UnwritableCell where;
+    EXPECT_EQ(WriteProgramList(path_, tv_, radio_, &where), WriteResult::UnwritableCell);
+    EXPECT_TRUE(where.inRadioGrid);
+    EXPECT_EQ(where.row, 3);
+    EXPECT_EQ(where.column, c.col);
+    EXPECT_EQ(test::ReadFileBytes(path_), "old content\r\n");
   }
-  EXPECT_EQ(test::ReadFileBytes(path_), "old content\r\n");
+
+  // Cells that read back as the same channel pass: numbers as the reader
+  // keeps them, and a bouquet name that is never written because there is
+  // no bouquet.
+  const Case passed[] = {
+      {colFrequency, "$2EDC"},  {colSymbolRate, " 2750"},       {colServiceId, "0x6B6C"},
+      {colVideoPid, "0"},       {colBouquetNumber, "007"},      {colBouquetNumber, ""},
+      {colBouquetNumber, "00"}, {colBouquetName, "\"quoted\""}, {colName, std::string(50, 'n')},
+  };
+  for (const Case& c : passed) {
+    ChannelCells cells = test::SampleTvChannel();
+    cells[c.col] = c.cell;
+    if (c.col == colBouquetName) cells[colBouquetNumber] = "0";
+    SetRow(tv_, 1, cells);
+    EXPECT_EQ(FirstUnwritableColumn(tv_, 1), -1) << c.col << ": '" << c.cell << "'";
+  }
+  // An unnamed row is an empty slot and not looked at.
+  ClearRow(radio_, 3);
+  radio_.SetCell(colFav, 3, "x");
+  EXPECT_EQ(WriteProgramList(path_, tv_, radio_), WriteResult::Written);
 }
 
 TEST_F(WriterTest, EmptySlotsGiveNoLineAndGridsKeepTheirOrder) {
@@ -168,7 +230,7 @@ TEST_F(WriterTest, FavouriteLimitCountsEveryRowOfEachGrid) {
     EXPECT_EQ(test::ReadFileBytes(path_), "old");
     grid->SetCell(colFav, 1500, "");
   }
-  // The refusal comes before any line is built, so a bad bouquet does not matter.
+  // The refusal comes before any line is looked at, so a bad bouquet does not matter.
   tv_.SetCell(colFav, 1500, "ja");
   tv_.SetCell(colBouquetNumber, 1, "abc");
   EXPECT_EQ(WriteProgramList(path_, tv_, radio_), WriteResult::TooManyFavourites);

@@ -146,7 +146,14 @@ TEST(ParseRecordLine, SymbolRateFecAndPids) {
       {"FEC 10 is auto", WithField(6, "10"), true, {{colFec, "auto"}}},
       {"FEC 11", WithField(6, "11"), false, {}},
       {"FEC -1", WithField(6, "-1"), false, {}},
-      {"FEC with a leading zero is kept unmapped", WithField(6, "05"), true, {{colFec, "05"}}},
+      // The code's value decides, so every spelling the range check lets
+      // through gets a cell the writer knows.
+      {"FEC 03 is 5/6", WithField(6, "03"), true, {{colFec, "5/6"}}},
+      {"FEC 05 is 7/8", WithField(6, "05"), true, {{colFec, "7/8"}}},
+      {"FEC x1 is 2/3", WithField(6, "x1"), true, {{colFec, "2/3"}}},
+      {"FEC $3 is 5/6", WithField(6, "$3"), true, {{colFec, "5/6"}}},
+      {"FEC 0x9 is auto", WithField(6, "0x9"), true, {{colFec, "auto"}}},
+      {"FEC $B is 11", WithField(6, "$B"), false, {}},
       {"service ID 0", WithField(7, "0"), true, {{colServiceId, "0"}}},
       {"service ID 99999", WithField(7, "99999"), true, {{colServiceId, "99999"}}},
       {"service ID 100000", WithField(7, "100000"), false, {}},
@@ -263,6 +270,7 @@ TEST(ParseRecordLine, BouquetNumberAndName) {
        bouquet(" 0X1F "),
        true,
        {{colBouquetNumber, "0X1F"}, {colBouquetName, "Paket"}}},
+      {"blanks before the number are dropped", bouquet("x 7 "), true, {{colBouquetNumber, "7"}}},
       {"above the highest",
        bouquet(" 100000 "),
        true,

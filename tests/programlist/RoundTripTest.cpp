@@ -1,9 +1,13 @@
-// Property: for any valid list, writing it, reading the file back into empty
-// grids and writing those again gives the very same bytes.
+// Property: a list the reader accepts survives Save and Open unchanged.
+// Read, write, read again gives the same channels in both grids, and the
+// second write gives the very same bytes; for random grids of valid channels
+// (in every spelling the reader keeps) and for the lines of the fuzz corpus.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "ChannelGridFixture.h"
 #include "programlist/ProgramListReader.h"
@@ -31,13 +35,30 @@ class RandomChannels {
  private:
   int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
-  std::string Number(int low, int high) { return std::to_string(Between(low, high)); }
+  // A number the reader accepts, sometimes spelled as a file may hold it:
+  // leading zeros, a sign, hexadecimal; six or more characters included.
+  std::string Number(int low, int high) {
+    const int value = Between(low, high);
+    switch (Between(0, 7)) {
+      case 0:
+        return "0" + std::to_string(value);
+      case 1:
+        return "+" + std::to_string(value);
+      case 2: {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, Between(0, 1) ? "0x%X" : "$%x", value);
+        return hex;
+      }
+      default:
+        return std::to_string(value);
+    }
+  }
 
   // Any text that survives the file: no line ends, NUL or quotes, no two
   // blanks in a row; braces and 8-bit bytes included.
   std::string Text(int minLength, int maxLength) {
     static const std::string kBytes =
-        std::string("abcXYZ019 {}-/.,&()\xB0\xC4\xE4\xFC\xDF\x80\x86\x87\xFF\t");
+        std::string("abcXYZ019 {}-/.,&()\xB0\xC4\xE4\xFC\xDF\x80\xFF\t");
     std::string text;
     const int length = Between(minLength, maxLength);
     while (static_cast<int>(text.size()) < length) {
@@ -55,86 +76,129 @@ class RandomChannels {
 
   test::ChannelCells Channel(bool radio, bool favourite) {
     test::ChannelCells cells;
-    cells[colName] = Text(1, 32);
+    cells[colName] = Text(1, 50);
     cells[colSatellite] =
         SatelliteCodeTable[static_cast<size_t>(Between(0, kSatelliteCount - 1))].displayName;
-    cells[colFrequency] = Number(10000, 14000);
+    cells[colFrequency] = std::to_string(Between(10000, 14000));  // always five characters
     cells[colPolarity] = OneOf(PolarityTable);
     cells[colSymbolRate] = Number(1000, 40000);
     cells[colFec] = OneOf(FecTable);
     cells[colServiceId] = Number(0, 99999);
     cells[colPcrPid] = Number(0, 99999);
     cells[colAudioPid] = Number(0, 99999);
-    cells[colVideoPid] = radio ? "0" : Number(1, 99999);
+    // Every spelling of a radio channel's PID reads as 0; a TV channel's
+    // must begin with a non-zero digit, or it would read as radio.
+    cells[colVideoPid] = radio ? (Between(0, 1) ? "0" : "00") : std::to_string(Between(1, 99999));
     cells[colFav] = favourite ? "ja" : "nein";
     cells[colEpg] = favourite && Between(0, 1) == 1 ? "ja" : "nein";
     const bool bouquet = Between(0, 3) != 0;
-    cells[colBouquetNumber] = bouquet ? Number(1, 99999) : (Between(0, 1) ? "0" : "");
-    cells[colBouquetName] = Text(0, 32);
-    if (bouquet && Between(0, 4) == 0) cells[colBouquetNumber] = "0" + cells[colBouquetNumber];
+    cells[colBouquetNumber] = bouquet ? Number(1, 99999) : "0";
+    cells[colBouquetName] = bouquet ? Text(0, 32) : "Sonstige";
     return cells;
   }
 
   std::mt19937 random_;
 };
 
-TEST(RoundTrip, WriteReadWriteGivesIdenticalBytes) {
+// The channels of a grid (its named rows, columns 1 to 14) in row order: what
+// a list window shows as the list, whatever empty rows lie between.
+std::vector<test::ChannelCells> Channels(const CellGrid& grid) {
+  std::vector<test::ChannelCells> channels;
+  for (int row = 1; row < grid.RowCount(); ++row) {
+    if (grid.Cell(colName, row).empty()) continue;
+    channels.push_back(test::RowOf(grid, row));
+    channels.back()[colNumber].clear();
+  }
+  return channels;
+}
+
+// A pair of grids as the reader fills them.
+struct Grids {
+  CellGrid tv = test::MakeChannelGrid();
+  CellGrid radio = test::MakeChannelGrid();
+};
+
+// Writes `read`, reads the file into new grids, and checks that they hold the
+// same channels and write to the same bytes.
+void ExpectWriteReadWriteIsStable(const Grids& read) {
+  std::string first;
+  const WriteResult result = BuildProgramListText(read.tv, read.radio, first);
+  ASSERT_TRUE(result == WriteResult::Written || result == WriteResult::NoData)
+      << "what the reader gives must be writable";
+  Grids back;
+  ReadProgramListText(first, back.tv, back.radio);
+  EXPECT_EQ(Channels(back.tv), Channels(read.tv));
+  EXPECT_EQ(Channels(back.radio), Channels(read.radio));
+  std::string second;
+  BuildProgramListText(back.tv, back.radio, second);
+  EXPECT_EQ(second, first);
+}
+
+TEST(RoundTrip, RandomValidListsComeBackUnchanged) {
   for (unsigned seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     RandomChannels channels(seed);
-    CellGrid tv = test::MakeChannelGrid();
-    CellGrid radio = test::MakeChannelGrid();
+    Grids made;
     const bool large = seed % 10 == 0;
-    channels.Fill(tv, large ? 3000 : static_cast<int>(seed * 7), false, 999);
-    channels.Fill(radio, large ? 3000 : static_cast<int>(seed * 3), true, 999);
+    channels.Fill(made.tv, large ? 3000 : static_cast<int>(seed * 7), false, 999);
+    channels.Fill(made.radio, large ? 3000 : static_cast<int>(seed * 3), true, 999);
 
-    std::string first;
-    ASSERT_EQ(BuildProgramListText(tv, radio, first), WriteResult::Written);
-    CellGrid tvBack = test::MakeChannelGrid();
-    CellGrid radioBack = test::MakeChannelGrid();
-    ReadProgramListText(first, tvBack, radioBack);
-    EXPECT_EQ(test::NamedRowCount(tvBack), test::NamedRowCount(tv));
-    EXPECT_EQ(test::NamedRowCount(radioBack), test::NamedRowCount(radio));
-    std::string second;
-    ASSERT_EQ(BuildProgramListText(tvBack, radioBack, second), WriteResult::Written);
-    ASSERT_EQ(second, first);
+    // The channels as made come back as they were...
+    std::string text;
+    ASSERT_EQ(BuildProgramListText(made.tv, made.radio, text), WriteResult::Written);
+    Grids read;
+    const ReadReport report = ReadProgramListText(text, read.tv, read.radio);
+    EXPECT_FALSE(report.LostAnything());
+    EXPECT_EQ(Channels(read.tv), Channels(made.tv));
+    EXPECT_EQ(Channels(read.radio), Channels(made.radio));
+    // ... and stay so through any number of saves.
+    ExpectWriteReadWriteIsStable(read);
   }
+}
+
+TEST(RoundTrip, EveryLineOfTheFuzzCorpusThatReadsComesBackUnchanged) {
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(QUORVANDEL_FUZZ_CORPUS)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    ++files;
+    Grids read;
+    ReadProgramListText(test::ReadFileBytes(entry.path().string()), read.tv, read.radio);
+    ExpectWriteReadWriteIsStable(read);
+  }
+  EXPECT_GE(files, 5);
 }
 
 TEST(RoundTrip, ThroughAFileOnDisk) {
   test::ScratchFolder folder;
   RandomChannels channels(4711);
-  CellGrid tv = test::MakeChannelGrid();
-  CellGrid radio = test::MakeChannelGrid();
-  channels.Fill(tv, 200, false, 999);
-  channels.Fill(radio, 100, true, 999);
-  ASSERT_EQ(WriteProgramList(folder.File("a.txt"), tv, radio), WriteResult::Written);
-  CellGrid tvBack = test::MakeChannelGrid();
-  CellGrid radioBack = test::MakeChannelGrid();
-  ReadProgramList(folder.File("a.txt"), tvBack, radioBack);
-  ASSERT_EQ(WriteProgramList(folder.File("b.txt"), tvBack, radioBack), WriteResult::Written);
+  Grids made;
+  channels.Fill(made.tv, 200, false, 999);
+  channels.Fill(made.radio, 100, true, 999);
+  ASSERT_EQ(WriteProgramList(folder.File("a.txt"), made.tv, made.radio), WriteResult::Written);
+  Grids back;
+  const ReadReport report = ReadProgramList(folder.File("a.txt"), back.tv, back.radio);
+  EXPECT_EQ(report.fileProblem, 0);
+  ASSERT_EQ(WriteProgramList(folder.File("b.txt"), back.tv, back.radio), WriteResult::Written);
   EXPECT_EQ(test::ReadFileBytes(folder.File("b.txt")), test::ReadFileBytes(folder.File("a.txt")));
 }
 
 TEST(RoundTrip, TvChannelWithVideoPidZeroComesBackInTheRadioGrid) {
-  CellGrid tv = test::MakeChannelGrid();
-  CellGrid radio = test::MakeChannelGrid();
+  Grids made;
   test::ChannelCells moved = test::SampleTvChannel();
   moved[colName] = "{Moved}";
   moved[colVideoPid] = "0";
-  test::SetRow(tv, 1, test::SampleTvChannel());
-  test::SetRow(tv, 5, moved);
-  test::SetRow(radio, 2, test::SampleRadioChannel());
+  test::SetRow(made.tv, 1, test::SampleTvChannel());
+  test::SetRow(made.tv, 5, moved);
+  test::SetRow(made.radio, 2, test::SampleRadioChannel());
 
   std::string text;
-  ASSERT_EQ(BuildProgramListText(tv, radio, text), WriteResult::Written);
-  CellGrid tvBack = test::MakeChannelGrid();
-  CellGrid radioBack = test::MakeChannelGrid();
-  ReadProgramListText(text, tvBack, radioBack);
-  EXPECT_EQ(test::RowOf(tvBack, 1), test::SampleTvChannel());
-  EXPECT_EQ(test::NamedRowCount(tvBack), 1);
-  EXPECT_EQ(test::RowOf(radioBack, 1), moved) << "ahead of the radio grid's own channel";
-  EXPECT_EQ(radioBack.Cell(colName, 2), "Radio Test");
+  ASSERT_EQ(BuildProgramListText(made.tv, made.radio, text), WriteResult::Written);
+  Grids back;
+  ReadProgramListText(text, back.tv, back.radio);
+  EXPECT_EQ(test::RowOf(back.tv, 1), test::SampleTvChannel());
+  EXPECT_EQ(test::NamedRowCount(back.tv), 1);
+  EXPECT_EQ(test::RowOf(back.radio, 1), moved) << "ahead of the radio grid's own channel";
+  EXPECT_EQ(back.radio.Cell(colName, 2), "Radio Test");
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "programlist/TextLines.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include "ChannelGridFixture.h"
+#include "programlist/Errors.h"
 
 namespace programlist {
 namespace {
@@ -32,17 +36,29 @@ TEST(SplitLines, EveryKindOfLineEnd) {
   }
 }
 
-TEST(LoadFileBytes, ReadsEveryByteAndReportsAMissingFile) {
+TEST(LoadFileBytes, ReadsEveryByteOfARegularFileAndNothingElse) {
   test::ScratchFolder folder;
   std::string bytes;
   for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
   test::WriteFileBytes(folder.File("all.txt"), bytes);
   std::string loaded;
-  ASSERT_TRUE(LoadFileBytes(folder.File("all.txt"), loaded));
+  ASSERT_EQ(LoadFileBytes(folder.File("all.txt"), loaded), 0);
   EXPECT_EQ(loaded, bytes);
-  EXPECT_FALSE(LoadFileBytes(folder.File("missing.txt"), loaded));
-  EXPECT_FALSE(LoadFileBytes(folder.Path(), loaded)) << "a folder is no file";
-}
+  EXPECT_EQ(CheckFileReadable(folder.File("all.txt")), 0);
 
+  // A FIFO without a writer would block an open for reading for good, and
+  // /dev/zero would fill the memory: neither is waited for or read.
+  ASSERT_EQ(mkfifo(folder.File("fifo").c_str(), 0600), 0);
+  const std::pair<std::string, int> refused[] = {
+      {folder.File("missing.txt"), ENOENT},
+      {folder.Path(), EISDIR},
+      {folder.File("fifo"), kNotARegularFile},
+      {"/dev/zero", kNotARegularFile},
+  };
+  for (const auto& [path, reason] : refused) {
+    EXPECT_EQ(LoadFileBytes(path, loaded), reason) << path;
+    EXPECT_EQ(CheckFileReadable(path), reason) << path;
+  }
+}
 }  // namespace
 }  // namespace programlist
