@@ -1,6 +1,12 @@
 #include "ReceiverProtocol.h"
 #include "ToolFixture.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -14,6 +20,7 @@ const std::string kStart = "### start dumping program list ###";
 const std::string kStop = "### stop dumping program list ###";
 const std::string kConnected = "connecting...\rreceiver connected, baudrate: ";
 const std::string kCannotConnect = "\rCan't connect to receiver (invalid response or timeout).\n";
+const std::string kOldList = "the list saved before\r\n";
 
 class Chandump : public ToolFixture {
  protected:
@@ -44,14 +51,33 @@ TEST_F(Chandump, RefusesMalformedCommandLines) {
   EXPECT_FALSE(FileExists(output));
 }
 
-TEST_F(Chandump, AnUnreachablePortLeavesAnEmptyFile) {
-  auto tool = Start({output}, {{1, dir.File("no-such-tty")}});
-  ToolResult result = tool->Wait();
+TEST_F(Chandump, AnUnreachablePortCreatesAnEmptyFileButKeepsAnExistingOne) {
+  for (const bool existing : {false, true}) {
+    SCOPED_TRACE(existing ? "existing file" : "new file");
+    if (existing) WriteFileBytes(output, kOldList);
+    auto tool = Start({output}, {{1, dir.File("no-such-tty")}});
+    ToolResult result = tool->Wait();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "Inititialization of COM-port failed (Error: 0x2)\n");
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(FileExists(output));
+    EXPECT_EQ(ReadFileBytes(output), existing ? kOldList : "");
+  }
+}
+
+// Exclusive use holds for every opener: a port another instance locked is
+// busy also for root, whom TIOCEXCL does not stop.
+TEST_F(Chandump, APortAnotherInstanceHoldsIsBusy) {
+  const int holder = open(receiver.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+  WriteFileBytes(output, kOldList);
+  ToolResult result = Start({output})->Wait();
+  close(holder);
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.err, "Inititialization of COM-port failed (Error: 0x2)\n");
-  EXPECT_EQ(result.out, "");
-  EXPECT_TRUE(FileExists(output));
-  EXPECT_EQ(ReadFileBytes(output), "");
+  EXPECT_EQ(result.err, "Inititialization of COM-port failed (Error: 0x10)\n");
+  EXPECT_EQ(ReadFileBytes(output), kOldList);
+  EXPECT_EQ(receiver.Received(), "");
 }
 
 TEST_F(Chandump, DownloadsTheRecordLinesBetweenTheMarkers) {
@@ -143,12 +169,54 @@ TEST_F(Chandump, AWrongFirstLineFailsUnlessIgnored) {
   EXPECT_EQ(ReadFileBytes(output), "first\r\nsecond\r\n");
 }
 
-TEST_F(Chandump, ASilentReceiverCannotBeConnected) {
+TEST_F(Chandump, ASilentReceiverCannotBeConnectedAndTheOldFileStays) {
+  WriteFileBytes(output, kOldList);
   auto tool = Start({output});
   ASSERT_TRUE(receiver.WaitFor("chandumprams", 5000));
   ToolResult result = tool->Wait();
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.err, kCannotConnect);
+  EXPECT_EQ(ReadFileBytes(output), kOldList);
+}
+
+TEST_F(Chandump, AnEmptyListReplacesTheOldFile) {
+  WriteFileBytes(output, kOldList);
+  auto tool = Start({output});
+  AcceptCommand();
+  receiver.SendLine(kStop);
+  EXPECT_EQ(tool->Wait().exitCode, 0);
+  EXPECT_EQ(ReadFileBytes(output), "");
+}
+
+// Ctrl+C, a kill or a closed console end the tool with the port released
+// and the complete lines kept, and say so; before the receiver answered, the
+// old file stays.
+TEST_F(Chandump, StopSignalsEndTheDownloadCleanly) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    auto tool = Start({output});
+    AcceptCommand();
+    receiver.SendLine("one");
+    receiver.SendLine("two");
+    receiver.Send("thr");
+    ASSERT_TRUE(WaitForFileBytes(output, "one\r\ntwo\r\n", 5000));
+    tool->Signal(signal);
+    ToolResult result = tool->Wait();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "\rtransfer interrupted\n");
+    EXPECT_EQ(ReadFileBytes(output), "one\r\ntwo\r\n");
+    EXPECT_FALSE(receiver.Exclusive());
+  }
+
+  WriteFileBytes(output, kOldList);
+  auto waiting = Start({output});
+  ASSERT_TRUE(receiver.WaitFor("chandumprams", 5000));
+  waiting->Signal(SIGTERM);
+  ToolResult result = waiting->Wait();
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "\rtransfer interrupted\n");
+  EXPECT_EQ(ReadFileBytes(output), kOldList);
+  EXPECT_FALSE(receiver.Exclusive());
 }
 
 TEST_F(Chandump, SilenceInTheMiddleKeepsTheLinesReceivedSoFar) {
@@ -184,6 +252,24 @@ TEST_F(Chandump, SwitchesTheRateWithTheReceiverFirst) {
     EXPECT_EQ(ReadFileBytes(output), "record\r\n");
     EXPECT_EQ(receiver.Unconsumed(), "");
   }
+}
+
+// A receiver that holds CTS low after the download gets the rate reset with
+// the write time-out of every other byte, then the tool gives up.
+TEST_F(Chandump, ARateResetTheReceiverDoesNotTakeFailsInsteadOfHanging) {
+  auto tool = Start({"-x", "-b", "57600", output});
+  ASSERT_TRUE(receiver.WaitFor("baudrate57600\n", 5000));
+  receiver.SendLine("S_OK:");
+  AcceptCommand();
+  receiver.SendLine("record");
+  receiver.StallWrites();
+  receiver.SendLine(kStop);
+  ToolResult result = tool->Wait(60000);
+  receiver.ResumeWrites();
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "timeout or write error: 0x6e\n");
+  EXPECT_EQ(ReadFileBytes(output), "record\r\n");
+  EXPECT_FALSE(receiver.Exclusive());
 }
 
 TEST_F(Chandump, RetriesTheConnectOnceAfterARateSwitch) {

@@ -1,6 +1,7 @@
 #include "ToolFixture.h"
 
 #include <chrono>
+#include <csignal>
 #include <string>
 #include <thread>
 #include <vector>
@@ -277,6 +278,42 @@ TEST_F(Chanload, AReceiverThatStopsReadingAbortsTheUpload) {
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.out, kConnected + "38400\n" + Progress(1, 0, 0) + Totals(1, 0, 0, 0) +
                             "error (0x6e): transfer aborted\n");
+  EXPECT_FALSE(receiver.Exclusive());
+}
+
+// Ctrl+C, a kill or a closed console stop the upload: the receiver still
+// gets the stop marker, the totals are printed, the port is released.
+TEST_F(Chanload, AStopSignalEndsTheUploadCleanly) {
+  auto tool = StartWith("one\ntwo\nthree\n");
+  Connect();
+  Answer(1, "added!");
+  std::string second;
+  ASSERT_TRUE(receiver.NextLine(second, 5000));
+  tool->Signal(SIGINT);
+  ExpectStopMarker();
+  ToolResult result = tool->Wait();
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "\rtransfer interrupted\n");
+  EXPECT_NE(result.out.find("Added:   1\n"), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find("transfer aborted"), std::string::npos) << result.out;
+  EXPECT_FALSE(receiver.Exclusive());
+}
+
+// A receiver that holds CTS low at the end gets the rate reset with the
+// write time-out of every other byte; the failure ends the upload as a
+// failed send does.
+TEST_F(Chanload, ARateResetTheReceiverDoesNotTakeFailsInsteadOfHanging) {
+  auto tool = StartWith("", {"-x", "-b", "57600"});
+  ASSERT_TRUE(receiver.WaitFor("baudrate57600\n", 5000));
+  receiver.SendLine("S_OK:");
+  ASSERT_TRUE(receiver.WaitFor("chanloadrams", 5000));
+  receiver.StallWrites();
+  receiver.SendLine(kStart);
+  ToolResult result = tool->Wait(60000);
+  receiver.ResumeWrites();
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out,
+            kConnected + "57600\n" + Totals(0, 0, 0, 0) + "error (0x6e): transfer aborted\n");
   EXPECT_FALSE(receiver.Exclusive());
 }
 

@@ -199,7 +199,7 @@ TEST_F(SerialLink, AReadOnAnotherThreadStopsWhenItsCancelDescriptorFires) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
   auto read = std::async(std::launch::async, [&] {
-    SetReadCancelFd(fds[0]);
+    SetCancelFd(fds[0]);
     int result = ReadLine(RxLine, sizeof RxLine, -1);
     return std::make_pair(result, errno);
   });

@@ -43,6 +43,9 @@ class ToolProcess {
   // Waits for the tool to end (killing it after `timeoutMs`).
   ToolResult Wait(int timeoutMs = 120000);
 
+  // Sends `signal` to the running tool.
+  void Signal(int signal);
+
  private:
   pid_t pid_ = -1;
   std::string outPath_;
@@ -55,3 +58,6 @@ std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 // Whether `path` exists.
 bool FileExists(const std::string& path);
+// Waits until the file at `path` holds exactly `bytes`; false when it did not
+// within `timeoutMs`.
+bool WaitForFileBytes(const std::string& path, const std::string& bytes, int timeoutMs);

@@ -2,9 +2,12 @@
 
 #include "ReceiverProtocol.h"
 #include "SerialLink.h"
+#include "StopSignals.h"
 #include "ToolConsole.h"
 #include "ToolOptions.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -32,26 +35,83 @@ int Fail(const char* format, unsigned value) {
   return 1;
 }
 
-// Writes one record line with CR LF and flushes it, so that the lines
-// written before a failure are complete in the file.
-bool WriteRecord(std::FILE* file, const char* line) {
-  std::fwrite(line, 1, std::strlen(line), file);
-  std::fwrite("\r\n", 1, 2, file);
-  return std::fflush(file) == 0 && !std::ferror(file);
-}
+// The file the list goes into. It is opened (and created when missing) before
+// the port is touched, so a name that cannot be written fails at once, but an
+// existing file keeps its content until the receiver sends its list: a wrong
+// port or a silent receiver must not cost the user the list saved before.
+class OutputFile {
+ public:
+  ~OutputFile() {
+    if (file_ != nullptr) std::fclose(file_);
+  }
+
+  bool Open(const std::string& name) {
+    int fd;
+    do {
+      fd = open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return false;
+    file_ = fdopen(fd, "wb");
+    if (file_ == nullptr) close(fd);
+    return file_ != nullptr;
+  }
+
+  // Empties the file once, when the first line of the list has come. A device
+  // or a FIFO has nothing to empty.
+  void Begin() {
+    if (begun_) return;
+    begun_ = true;
+    if (ftruncate(fileno(file_), 0) < 0 && errno != EINVAL) failed_ = true;
+  }
+
+  // Writes one record line with CR LF and flushes it, so that the lines
+  // written before a failure are complete in the file.
+  bool WriteRecord(const char* line) {
+    Begin();
+    std::fwrite(line, 1, std::strlen(line), file_);
+    std::fwrite("\r\n", 1, 2, file_);
+    return !failed_ && std::fflush(file_) == 0 && !std::ferror(file_);
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+  bool begun_ = false;
+  bool failed_ = false;
+};
 
 // Reads record lines up to the stop marker. 0, or the exit code of a failure.
-int DownloadRecords(std::FILE* file) {
+int DownloadRecords(OutputFile& file) {
   unsigned count = 0;
   for (;;) {
-    if (ReadLine(RxLine, sizeof RxLine, kLineTimeout) == 0)
+    if (ReadLine(RxLine, sizeof RxLine, kLineTimeout) == 0) {
+      if (StopRequested()) {
+        CloseComPort();
+        return ReportInterrupted();
+      }
       return Fail("timeout or read error: 0x%x\n", static_cast<unsigned>(errno));
-    if (std::strstr(RxLine, kDownloadStopMarker) != nullptr) return 0;
-    if (!WriteRecord(file, RxLine))
+    }
+    if (std::strstr(RxLine, kDownloadStopMarker) != nullptr) {
+      file.Begin();  // an empty list replaces the old one as well
+      return 0;
+    }
+    if (!file.WriteRecord(RxLine))
       return Fail("Error: unable to write file (0x%x).\n", static_cast<unsigned>(errno));
     ++count;
     PrintProgress("[%3.3u]\r", count);
   }
+}
+
+// With -x the receiver goes back to its own rate. A receiver that holds CTS
+// low must not keep the tool waiting for ever: the command has the time-out of
+// every other write, and a failure is reported as a failed write.
+int ResetReceiverRate() {
+  if (SendBytes(kRateResetCommand, std::strlen(kRateResetCommand), kCommandSendTimeout) == 0) {
+    if (StopRequested()) return ReportInterrupted();
+    PrintError("timeout or write error: 0x%x\n", static_cast<unsigned>(errno));
+    return 1;
+  }
+  ReadLine(RxLine, sizeof RxLine, kLineTimeout);
+  return StopRequested() ? ReportInterrupted() : 0;
 }
 
 }  // namespace
@@ -63,14 +123,17 @@ int RunChandump(int argc, char** argv) {
       TakeCommandLine(argc, argv, ToolCommandLine{'l', kUsageHead, kUsageTail, &variant}, options);
   if (refused != 0) return refused;
 
-  std::FILE* file = options.haveFile ? std::fopen(options.fileName.c_str(), "wb") : nullptr;
-  if (file == nullptr) {
+  OutputFile file;
+  if (!options.haveFile || !file.Open(options.fileName)) {
     PrintError("Error: unable to open file.\n");
     return 1;
   }
-  if (OpenComPort(115200) < 0)
+  CatchStopSignals();
+  if (OpenComPort(115200) < 0) {
+    if (StopRequested()) return ReportInterrupted();
     return Fail("Inititialization of COM-port failed (Error: 0x%x)\n",
                 static_cast<unsigned>(errno));
+  }
 
   ConnectRequest request{options.extraOption ? "chandumplist" : "chandumprams",
                          kDownloadStartMarker,
@@ -78,14 +141,10 @@ int RunChandump(int argc, char** argv) {
                          options.rateSwitch, options.ignoreStart};
   if (!ConnectToReceiver(request)) {
     CloseComPort();
-    return 1;
+    return StopRequested() ? ReportInterrupted() : 1;
   }
   int result = DownloadRecords(file);
-  if (result == 0 && options.rateSwitch) {
-    SendBytes(kRateResetCommand, std::strlen(kRateResetCommand), -1);
-    ReadLine(RxLine, sizeof RxLine, kLineTimeout);
-  }
+  if (result == 0 && options.rateSwitch) result = ResetReceiverRate();
   CloseComPort();
-  std::fclose(file);
   return result;
 }

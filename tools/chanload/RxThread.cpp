@@ -35,7 +35,7 @@ void ClosePipe(RxThreadState& state) {
 }  // namespace
 
 void RxThreadProc(RxThreadState* self) {
-  SetReadCancelFd(self->wakeRead);
+  SetCancelFd(self->wakeRead);
   while (!self->retiring.load()) {
     if (ReadLine(RxLine, sizeof RxLine, kAnswerByteTimeout) == 0) {
       if (errno != ETIMEDOUT && errno != ECANCELED) PauseAfterError(self->wakeRead);
@@ -50,7 +50,7 @@ void RxThreadProc(RxThreadState* self) {
       RxEvent->Set();
     }
   }
-  SetReadCancelFd(-1);
+  SetCancelFd(-1);
 }
 
 bool RetireRxThread() {

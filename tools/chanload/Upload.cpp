@@ -4,6 +4,7 @@
 #include "RecordReader.h"
 #include "RxThread.h"
 #include "SerialLink.h"
+#include "StopSignals.h"
 #include "ToolConsole.h"
 #include "ToolOptions.h"
 
@@ -108,29 +109,41 @@ void SendRecord(std::size_t length, UploadState& state) {
 
 void UploadRecords(std::FILE* file, bool toggle, UploadState& state) {
   std::string text;
-  while (!state.aborted && ReadRecordText(file, toggle, text)) {
+  while (!state.aborted && !StopRequested() && ReadRecordText(file, toggle, text)) {
     SendRecord(FormatUploadLine(text), state);
     ++TotalCount;
     PrintProgress("Total:%u / Added:%u / Failed:%u\r", TotalCount, AddedCount, FailedCount);
   }
 }
 
+void PrintAborted(int error) {
+  PrintProgress("error (0x%x): transfer aborted\n", static_cast<unsigned>(error));
+}
+
 void PrintTotals(const UploadState& state) {
   PrintProgress("%60s\r", "");
   PrintProgress("Total:   %u\nAdded:   %u\nFailed:  %u\nUnknown: %u\n", TotalCount, AddedCount,
                 FailedCount, UnknownCount);
-  if (state.aborted)
-    PrintProgress("error (0x%x): transfer aborted\n", static_cast<unsigned>(state.abortError));
+  if (state.aborted && !StopRequested()) PrintAborted(state.abortError);
 }
 
 // Sends the closing stop marker, and with -x the rate reset, whatever became
-// of the records.
-void FinishUpload(bool rateSwitch, const UploadState& state) {
+// of the records; after a stop request too, so that the receiver does not
+// stay in the middle of an upload (a second request stops these as well).
+// A receiver that holds CTS low must not keep the tool waiting for ever: the
+// rate reset has the time-out of every other write, and a failure to send it
+// is reported as a failed send during the upload is.
+void FinishUpload(bool rateSwitch, UploadState& state) {
+  if (StopRequested()) AllowClosingAfterStop();
   std::string stop = std::string(kDownloadStopMarker) + "\n";
   SendBytes(stop.data(), stop.size(), kByteTimeout);
   PrintTotals(state);
   if (rateSwitch) {
-    SendBytes(kRateResetCommand, std::strlen(kRateResetCommand), -1);
+    if (SendBytes(kRateResetCommand, std::strlen(kRateResetCommand), kByteTimeout) == 0) {
+      if (!state.aborted && !StopRequested()) PrintAborted(errno);
+      Abort(state, errno);
+      return;
+    }
     RxEvent->Wait(kRateResetAnswerTimeout);
   }
 }
@@ -145,13 +158,17 @@ int FailBeforeTransfer(const char* line) {
 // Connects and starts the RX thread. 0, or the exit code of a failure.
 int PrepareTransfer(const ToolOptions& options) {
   if (OpenComPort(115200) < 0) {
+    if (StopRequested()) return ReportInterrupted();
     PrintError("Inititialization of COM-port failed (Error: 0x%x)\n", static_cast<unsigned>(errno));
     return 1;
   }
   ConnectRequest request{"chanloadrams", kUploadStartMarker,
                          ConnectTimeouts{kByteTimeout, 1000, kByteTimeout, 20000},
                          options.rateSwitch, options.ignoreStart};
-  if (!ConnectToReceiver(request)) return FailBeforeTransfer("");
+  if (!ConnectToReceiver(request)) {
+    CloseComPort();
+    return StopRequested() ? ReportInterrupted() : 1;
+  }
   try {
     RxEvent = std::make_unique<ManualResetEvent>();
   } catch (const std::exception&) {
@@ -176,6 +193,7 @@ int RunChanload(int argc, char** argv) {
     PrintError("Error: unable to open file.\n");
     return 1;
   }
+  CatchStopSignals();
   int prepared = PrepareTransfer(options);
   if (prepared != 0) return prepared;
 
@@ -185,5 +203,6 @@ int RunChanload(int argc, char** argv) {
   RetireRxThread();
   CloseComPort();
   std::fclose(file);
+  if (StopRequested()) return ReportInterrupted();
   return state.aborted ? 1 : 0;
 }

@@ -36,6 +36,11 @@ ByteOutcome TimedOut() {
   return ByteOutcome::TimedOut;
 }
 
+ByteOutcome Cancelled() {
+  errno = ECANCELED;
+  return ByteOutcome::Cancelled;
+}
+
 // Waits until `fd` is ready for `events`. Done when ready.
 ByteOutcome WaitReady(int fd, short events, const Deadline& deadline, int cancelFd) {
   pollfd fds[2] = {{fd, events, 0}, {cancelFd, POLLIN, 0}};
@@ -44,23 +49,26 @@ ByteOutcome WaitReady(int fd, short events, const Deadline& deadline, int cancel
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) return ByteOutcome::Failed;
     if (count == 0) return TimedOut();
-    if (cancelFd >= 0 && fds[1].revents != 0) {
-      errno = ECANCELED;
-      return ByteOutcome::Cancelled;
-    }
+    if (cancelFd >= 0 && fds[1].revents != 0) return Cancelled();
     if (fds[0].revents & events) return ByteOutcome::Done;
     errno = (fds[0].revents & POLLNVAL) ? EBADF : EIO;
     return ByteOutcome::Failed;
   }
 }
 
+bool IsReadable(int fd) {
+  pollfd probe{fd, POLLIN, 0};
+  return fd >= 0 && poll(&probe, 1, 0) > 0;
+}
+
 // The output queue drains at the line rate; a real port needs a few hundred
 // microseconds per byte, a pseudo-terminal none.
-ByteOutcome WaitOutputEmpty(int fd, const Deadline& deadline) {
+ByteOutcome WaitOutputEmpty(int fd, const Deadline& deadline, int cancelFd) {
   for (;;) {
     int queued = 0;
     if (ioctl(fd, TIOCOUTQ, &queued) < 0 || queued <= 0) return ByteOutcome::Done;
     if (deadline.Passed()) return TimedOut();
+    if (IsReadable(cancelFd)) return Cancelled();
     usleep(100);
   }
 }
@@ -73,14 +81,14 @@ ByteOutcome RejectClosed(int fd) {
 
 }  // namespace
 
-ByteOutcome WriteOneByte(int fd, unsigned char byte, int timeoutMs) {
+ByteOutcome WriteOneByte(int fd, unsigned char byte, int timeoutMs, int cancelFd) {
   if (RejectClosed(fd) != ByteOutcome::Done) return ByteOutcome::Failed;
   Deadline deadline(timeoutMs);
   for (;;) {
-    ByteOutcome ready = WaitReady(fd, POLLOUT, deadline, -1);
+    ByteOutcome ready = WaitReady(fd, POLLOUT, deadline, cancelFd);
     if (ready != ByteOutcome::Done) return ready;
     ssize_t written = write(fd, &byte, 1);
-    if (written == 1) return WaitOutputEmpty(fd, deadline);
+    if (written == 1) return WaitOutputEmpty(fd, deadline, cancelFd);
     if (written < 0 && errno != EAGAIN && errno != EINTR) return ByteOutcome::Failed;
     if (deadline.Passed()) return TimedOut();
   }
@@ -104,5 +112,15 @@ ByteOutcome ReadOneByte(int fd, unsigned char& byte, int timeoutMs, int cancelFd
       return TimedOut();
     ByteOutcome ready = WaitReady(fd, POLLIN, *deadline, cancelFd);
     if (ready != ByteOutcome::Done) return ready;
+  }
+}
+
+ByteOutcome PauseUnlessCancelled(int ms, int cancelFd) {
+  Deadline deadline(ms);
+  pollfd wake{cancelFd, POLLIN, 0};
+  for (;;) {
+    int count = poll(&wake, cancelFd >= 0 ? 1 : 0, deadline.Remaining());
+    if (count > 0) return Cancelled();
+    if (count == 0 || errno != EINTR) return ByteOutcome::Done;
   }
 }

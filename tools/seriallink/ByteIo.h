@@ -12,9 +12,14 @@ enum class ByteOutcome {
 
 // Writes `byte` and waits until the output queue is empty, all within
 // `timeoutMs` (-1: no limit). A byte that is still queued at the time-out
-// counts as not written.
-ByteOutcome WriteOneByte(int fd, unsigned char byte, int timeoutMs);
+// counts as not written. Gives up early when `cancelFd` (-1: none) becomes
+// readable.
+ByteOutcome WriteOneByte(int fd, unsigned char byte, int timeoutMs, int cancelFd);
 
 // Waits for one byte within `timeoutMs` (-1: no limit) and reads it into
 // `byte`. Gives up early when `cancelFd` (-1: none) becomes readable.
 ByteOutcome ReadOneByte(int fd, unsigned char& byte, int timeoutMs, int cancelFd);
+
+// Waits `ms` milliseconds, or less when `cancelFd` (-1: none) becomes
+// readable first: Done, or Cancelled (errno ECANCELED).
+ByteOutcome PauseUnlessCancelled(int ms, int cancelFd);

@@ -3,6 +3,7 @@
 #include "LineRate.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -16,15 +17,33 @@ std::string PortDeviceName(uint32_t portNumber) {
   return "/dev/ttyS" + std::to_string(static_cast<uint64_t>(portNumber) - 1);
 }
 
+namespace {
+
+// Takes the advisory lock on the device without waiting. 0, or -1 with errno
+// EBUSY when another process holds it, as a refused exclusive opening gives.
+int LockDevice(int fd) {
+  int result;
+  do {
+    result = flock(fd, LOCK_EX | LOCK_NB);
+  } while (result < 0 && errno == EINTR);
+  if (result < 0 && errno == EWOULDBLOCK) errno = EBUSY;
+  return result;
+}
+
+}  // namespace
+
 int OpenPortDevice(const std::string& name) {
   int fd;
   do {
     fd = open(name.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return -1;
-  // No sharing, as the receiver talks to one program at a time.
-  if (ioctl(fd, TIOCEXCL) < 0) {
+  // No sharing, as the receiver talks to one program at a time. TIOCEXCL
+  // does not stop a privileged opener; the lock, which serial programs on
+  // Linux take on their device, stops every other instance.
+  if (ioctl(fd, TIOCEXCL) < 0 || LockDevice(fd) < 0) {
     int error = errno;
+    ioctl(fd, TIOCNXCL);
     close(fd);
     errno = error;
     return -1;

@@ -9,8 +9,10 @@
 // else /dev/ttyS<N-1>.
 std::string PortDeviceName(uint32_t portNumber);
 
-// Opens `name` non-blocking for exclusive use and throws away input that
-// arrived while nobody had it open. The descriptor, or -1.
+// Opens `name` non-blocking for exclusive use (TIOCEXCL and an advisory
+// lock, so that a second instance is refused with EBUSY even when it runs as
+// root) and throws away input that arrived while nobody had it open. The
+// descriptor, or -1.
 int OpenPortDevice(const std::string& name);
 
 // Sets raw 8N1, RTS/CTS handshake, no XON/XOFF and `rate`, and turns DTR on
@@ -21,5 +23,5 @@ int ConfigurePortDevice(int fd, int32_t rate);
 int ReadPortSettings(int fd);
 
 // Closes `fd`, first releasing exclusive use so the next opener is not
-// refused. Keeps errno as it was.
+// refused (the lock goes with the descriptor). Keeps errno as it was.
 void ClosePortDevice(int fd);

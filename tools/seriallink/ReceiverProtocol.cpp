@@ -2,6 +2,7 @@
 
 #include "PortDevice.h"
 #include "SerialLink.h"
+#include "StopSignals.h"
 #include "ToolConsole.h"
 
 #include <cstdio>
@@ -33,8 +34,9 @@ bool SendCommandAndReadStart(const ConnectRequest& request, bool announce) {
   return sent && read && std::strstr(RxLine, request.startMarker) != nullptr;
 }
 
+// A stop request is no fault of the receiver's: the caller reports it.
 bool CannotConnect() {
-  PrintError("\rCan't connect to receiver (invalid response or timeout).\n");
+  if (!StopRequested()) PrintError("\rCan't connect to receiver (invalid response or timeout).\n");
   return false;
 }
 
@@ -43,13 +45,15 @@ bool CannotConnect() {
 bool ConnectToReceiver(const ConnectRequest& request) {
   if (request.rateSwitch) {
     if (SetReceiverBaudrate(request.timeouts.rateCommandSend, request.timeouts.rateAnswer) < 0) {
-      PrintError("\rCan't connect to receiver over serial port %u.\n", PortNumber);
+      if (!StopRequested())
+        PrintError("\rCan't connect to receiver over serial port %u.\n", PortNumber);
       return false;
     }
   } else {
     SetPortBaudrate();
   }
   bool connected = SendCommandAndReadStart(request, true);
+  if (StopRequested()) return false;
   if (!connected && !request.ignoreStart) {
     if (!request.rateSwitch) return CannotConnect();
     SetPortBaudrate();

@@ -36,7 +36,8 @@ int32_t SetReceiverBaudrate(int sendTimeoutMs, int answerTimeoutMs);
 
 // Runs the connect phase on the open port and prints "connecting..." and
 // then either the "receiver connected" line (true) or the error line (false;
-// the caller closes the port and ends with exit code 1).
+// the caller closes the port and ends with exit code 1). After a stop request
+// it gives up without an error line, which is the caller's to print.
 bool ConnectToReceiver(const ConnectRequest& request);
 
 // Sum of the bytes of `text` from 0x21 to 0x7F.

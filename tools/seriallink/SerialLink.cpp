@@ -17,10 +17,10 @@ char TxLine[kTxLineSize];
 namespace {
 
 LinkVariant Variant;
-thread_local int ReadCancelFd = -1;
+thread_local int CancelFd = -1;
 
 // The receiver needs a moment between a closing and the next opening.
-constexpr useconds_t kPauseBeforeOpening = 500 * 1000;
+constexpr int kPauseBeforeOpeningMs = 500;
 
 int32_t FailOpening(int fd) {
   ClosePortDevice(fd);
@@ -49,8 +49,8 @@ void SetLinkVariant(const LinkVariant& variant) {
   Variant = variant;
 }
 
-void SetReadCancelFd(int fd) {
-  ReadCancelFd = fd;
+void SetCancelFd(int fd) {
+  CancelFd = fd;
 }
 
 int32_t OpenComPort(int32_t baudRate) {
@@ -59,7 +59,7 @@ int32_t OpenComPort(int32_t baudRate) {
     CloseComPort();
   }
   std::string name = PortDeviceName(PortNumber);
-  usleep(kPauseBeforeOpening);
+  if (PauseUnlessCancelled(kPauseBeforeOpeningMs, CancelFd) != ByteOutcome::Done) return E_FAIL;
   int fd = OpenPortDevice(name);
   if (fd < 0) return E_FAIL;
   if (ConfigurePortDevice(fd, baudRate) < 0) return FailOpening(fd);
@@ -81,8 +81,8 @@ int SendBytes(const char* buffer, std::size_t length, int timeoutMs) {
   std::size_t sent = 0;
   while (sent < length) {
     ByteOutcome outcome =
-        WriteOneByte(PortHandle, static_cast<unsigned char>(buffer[sent]), timeoutMs);
-    if (outcome == ByteOutcome::Failed) return FailSend();
+        WriteOneByte(PortHandle, static_cast<unsigned char>(buffer[sent]), timeoutMs, CancelFd);
+    if (outcome == ByteOutcome::Failed || outcome == ByteOutcome::Cancelled) return FailSend();
     // The byte after the last tolerated time-out is still written and
     // waited for, but the send fails whatever became of it.
     if (consecutiveTimeouts > Variant.timeoutLimit) {
@@ -108,7 +108,7 @@ int ReadLine(char* buffer, std::size_t capacity, int timeoutMs) {
   std::size_t stored = 0;
   while (stored < capacity - 1) {
     unsigned char byte = 0;
-    ByteOutcome outcome = ReadOneByte(PortHandle, byte, timeoutMs, ReadCancelFd);
+    ByteOutcome outcome = ReadOneByte(PortHandle, byte, timeoutMs, CancelFd);
     if (outcome == ByteOutcome::Cancelled) return 0;
     if (outcome != ByteOutcome::Done) {
       int error = errno;

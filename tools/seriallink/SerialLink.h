@@ -46,7 +46,8 @@ void SetLinkVariant(const LinkVariant& variant);
 
 // Closes the port if it is open, waits 500 ms, opens port PortNumber and sets
 // it up raw 8N1 with RTS/CTS at `baudRate`. 0, or E_FAIL with the port closed
-// and errno set by the failing step.
+// and errno set by the failing step (ECANCELED when the calling thread's
+// cancel descriptor fired during the wait).
 int32_t OpenComPort(int32_t baudRate);
 
 // Applies BaudRate to the open port. 0, or E_FAIL with errno set.
@@ -55,7 +56,8 @@ int32_t SetPortBaudrate();
 // Sends `length` bytes, each within `timeoutMs` (-1: no limit). A time-out
 // reopens the port and writes the byte again; after more consecutive
 // time-outs than the variant's limit the call fails. 1, or 0 with errno set
-// and the output queue purged.
+// and the output queue purged (ECANCELED after the calling thread's cancel
+// descriptor became readable).
 int SendBytes(const char* buffer, std::size_t length, int timeoutMs);
 
 // Reads one line into `buffer` (at most capacity - 1 bytes, NUL-terminated),
@@ -71,6 +73,8 @@ void PurgePort(int queues);
 // Closes the port (releasing its exclusive use) if it is open.
 void CloseComPort();
 
-// Makes ReadLine on the calling thread give up as soon as `fd` is readable;
-// -1 turns that off. Lets a thread that must stop reading be woken at once.
-void SetReadCancelFd(int fd);
+// Makes ReadLine, SendBytes and the pause of OpenComPort on the calling thread
+// give up as soon as `fd` is readable; -1 turns that off. Lets a thread that
+// must stop be woken at once: the RX thread when it is retired, a tool's main
+// thread when it is told to end.
+void SetCancelFd(int fd);
