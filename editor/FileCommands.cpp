@@ -16,6 +16,9 @@
 
 TEditForm* TFrameForm::OpenListFile(const QString& path, bool addMaximiseButton,
                                     bool reapplyHeaders) {
+  // A file that cannot be read, a folder, a FIFO or a device is refused
+  // before anything changes: no new window, no hidden start screen.
+  if (!CheckListFile(path)) return nullptr;
   if (addMaximiseButton) AddMaximiseButton();
   HideStartScreen();
   auto* window = new TEditForm(this);
@@ -48,6 +51,7 @@ void TFrameForm::Open1Click(QObject*) {
   if (!OpenFileDialog.Execute()) return;
   const QString path = OpenFileDialog.FileName;
   TEditForm* window = OpenListFile(path, true, false);
+  if (window == nullptr) return;
   const bool known =
       path == RecentFile1 || path == RecentFile2 || path == RecentFile3 || path == RecentFile4;
   if (!known) PushRecentFile(path);
@@ -55,12 +59,12 @@ void TFrameForm::Open1Click(QObject*) {
 }
 
 void TFrameForm::OpenRecentFile(const QString& path) {
-  if (!QFileInfo(path).isFile()) {
+  if (!QFileInfo::exists(path)) {
     Application->MessageBox(programlist::MessageText(Language, 1),
                             programlist::MessageCaption(Language, 1), MB_OK | MB_ICONINFORMATION);
     return;
   }
-  AddWindowMenuItem(OpenListFile(path, true, true));
+  if (TEditForm* window = OpenListFile(path, true, true)) AddWindowMenuItem(window);
 }
 
 void TFrameForm::Dateiname1Click(QObject*) {
@@ -80,14 +84,21 @@ void TFrameForm::FormShow(QObject*) {
   const QString path = ParamStr(1);
   if (path.isEmpty()) return;
   TEditForm* window = OpenListFile(path, false, false);
+  if (window == nullptr) return;
   PushRecentFile(path);
   AddWindowMenuItem(window);
   MaximiseFrame();
 }
 
 void TFrameForm::WMDropFiles(const QStringList& paths) {
-  for (const QString& path : paths) AddWindowMenuItem(OpenListFile(path, true, true));
-  if (!paths.isEmpty()) PushRecentFile(paths.last());
+  bool lastOpened = false;
+  for (const QString& path : paths) {
+    TEditForm* window = OpenListFile(path, true, true);
+    if (window != nullptr) AddWindowMenuItem(window);
+    lastOpened = window != nullptr;
+  }
+  // A file that could not be opened is not worth remembering.
+  if (lastOpened) PushRecentFile(paths.last());
 }
 
 void TFrameForm::dragEnterEvent(QDragEnterEvent* event) {

@@ -82,6 +82,8 @@ void TFrameForm::SetFavQiv(const char* fav, const char* qiv) {
     if (fav != nullptr) grid->SetCells(programlist::colFav, row, fav);
     if (qiv != nullptr) grid->SetCells(programlist::colEpg, row, qiv);
   }
+  // A changed cell is a change: closing must ask before it is lost.
+  window->Tag = 1;
 }
 
 // None of the four leaves QIV on where FAV is off.
@@ -135,6 +137,8 @@ void TFrameForm::ShortlistClick(QObject*) {
 }
 
 void TFrameForm::Einstellungenspeichern1Click(QObject*) {
+  // Asked for in so many words: a failure is told again, however often.
+  SettingsWriteFailed = false;
   SaveSettings();
   Einstellungenspeichern1->setChecked(true);
   Einstellungenautomatischspeichern1->setChecked(false);

@@ -4,6 +4,7 @@
 #include "editor/Info.h"
 #include "editor/MDIEdit.h"
 #include "editor/Pictures.h"
+#include "editor/ProgramListIO.h"
 #include "editor/SettingsFile.h"
 #include "platform/Application.h"
 #include "platform/EventBinding.h"
@@ -83,7 +84,8 @@ TFrameForm::TFrameForm(QWidget* owner) : QMainWindow(owner) {
   FormCreate(this);
 
   RecentFile1 = RecentFile2 = RecentFile3 = RecentFile4 = QString();
-  if (!ParamStr(1).isEmpty()) {
+  // A command-line file that will be refused leaves the start screen as it is.
+  if (!ParamStr(1).isEmpty() && IsReadableListFile(ParamStr(1))) {
     AddMaximiseButton();
     setWindowState(windowState() | Qt::WindowMaximized);
   }

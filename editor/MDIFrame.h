@@ -76,6 +76,8 @@ class TFrameForm : public QMainWindow {
   // The list window a command works on; never cleared (may dangle after its
   // window closed, until a command sets it again).
   TEditForm* CurrentEditor = nullptr;
+  // The last write of the settings file failed (and the user was told).
+  bool SettingsWriteFailed = false;
 
   // The list windows in MDI child order: index 0 the most recently activated.
   std::vector<TEditForm*> ListWindows() const;
@@ -169,6 +171,8 @@ class TFrameForm : public QMainWindow {
   void SwitchLanguage(int language);
   void SetHelpFileForLanguage();
   void OpenRecentFile(const QString& path);
+  // Opens path in a new list window, or, when it is no readable regular file,
+  // says why and returns null with nothing changed.
   TEditForm* OpenListFile(const QString& path, bool addMaximiseButton, bool reapplyHeaders);
   void PushRecentFile(const QString& path);
   void SetFavQiv(const char* fav, const char* qiv);

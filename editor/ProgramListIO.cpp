@@ -4,29 +4,128 @@
 #include "editor/MDIFrame.h"
 #include "platform/Application.h"
 #include "platform/StringGrid.h"
+#include "platform/Win1252.h"
+#include "programlist/Errors.h"
 #include "programlist/MessageCatalogue.h"
 #include "programlist/ProgramListReader.h"
 #include "programlist/ProgramListWriter.h"
+#include "programlist/TextLines.h"
 
 #include <QFile>
 
+#include <cerrno>
+#include <string>
+#include <vector>
+
 namespace {
+
+using programlist::FormatMessage;
+using programlist::MessageCaption;
+using programlist::MessageText;
 
 // The core opens files by the file system's own bytes for the name.
 std::string NativePath(const QString& path) {
   return QFile::encodeName(path).toStdString();
 }
 
+// The two lists by the names the menu gives them in both languages.
+const char* ListName(bool radio) {
+  return radio ? "Radio" : "TV";
+}
+
+// Why a file could not be read or saved, in the user's language where the
+// catalogue has the reason, else as the system says it.
+std::string ReasonText(int language, int reason) {
+  int message = 0;
+  switch (reason) {
+    case ENOENT:
+    case ENOTDIR:
+      message = 24;
+      break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      message = 25;
+      break;
+    case EISDIR:
+      message = 26;
+      break;
+    case programlist::kNotARegularFile:
+      message = 27;
+      break;
+    case ENOSPC:
+    case EDQUOT:
+      message = 28;
+      break;
+    default:
+      return programlist::FileReasonText(reason);
+  }
+  return MessageText(language, message);
+}
+
+void ShowBox(int message, const std::vector<std::string>& values, int flags) {
+  const int language = FrameForm->Language;
+  Application->MessageBox(FormatMessage(MessageText(language, message), values),
+                          MessageCaption(language, 1), flags);
+}
+
+void ShowCannotRead(const QString& path, int reason) {
+  ShowBox(20, {QStringToAnsi(path), ReasonText(FrameForm->Language, reason)}, MB_OK | MB_ICONSTOP);
+}
+
+// Channels that did not fit or lost their FAV mark, one line per list.
+void ShowLosses(const programlist::ReadReport& report, TReadSource source) {
+  const int language = FrameForm->Language;
+  std::string text = MessageText(language, source == TReadSource::Download ? 29 : 17);
+  text += "\n";
+  for (const bool radio : {false, true}) {
+    const programlist::ListReadCounts& counts = radio ? report.radio : report.tv;
+    if (counts.dropped > 0) {
+      text += "\n" + FormatMessage(MessageText(language, 18),
+                                   {ListName(radio), std::to_string(counts.dropped)});
+    }
+    if (counts.demoted > 0) {
+      text += "\n" + FormatMessage(MessageText(language, 19),
+                                   {ListName(radio), std::to_string(counts.demoted)});
+    }
+  }
+  Application->MessageBox(text, MessageCaption(language, 1), MB_OK | MB_ICONINFORMATION);
+}
+
+void TellWhatWasNotLoaded(const programlist::ReadReport& report, const QString& path,
+                          TReadSource source) {
+  if (report.fileProblem != 0) {
+    if (source == TReadSource::Download && report.fileProblem == ENOENT) return;
+    ShowCannotRead(path, report.fileProblem);
+  } else if (report.hadText && !report.FoundChannels()) {
+    ShowBox(21, {QStringToAnsi(path)}, MB_OK | MB_ICONINFORMATION);
+  } else if (report.LostAnything()) {
+    ShowLosses(report, source);
+  }
+}
+
 }  // namespace
 
-void ReadProgramList(const QString& path) {
+bool ReadProgramList(const QString& path, TReadSource source) {
   TEditForm* window = FrameForm != nullptr ? FrameForm->ActiveEditor() : nullptr;
-  if (window == nullptr) return;
+  if (window == nullptr) return false;
   FrameForm->CurrentEditor = window;
-  programlist::ReadProgramList(NativePath(path), window->Programmliste->Grid(),
-                               window->R_Programmliste->Grid());
-  window->Programmliste->Refresh();
-  window->R_Programmliste->Refresh();
+  const programlist::ReadReport report = programlist::ReadProgramList(
+      NativePath(path), window->Programmliste->Grid(), window->R_Programmliste->Grid());
+  window->Programmliste->RearrangedRows();
+  window->R_Programmliste->RearrangedRows();
+  TellWhatWasNotLoaded(report, path, source);
+  return report.tv.placed + report.radio.placed > 0;
+}
+
+bool IsReadableListFile(const QString& path) {
+  return programlist::CheckFileReadable(NativePath(path)) == 0;
+}
+
+bool CheckListFile(const QString& path) {
+  const int reason = programlist::CheckFileReadable(NativePath(path));
+  if (reason != 0) ShowCannotRead(path, reason);
+  return reason == 0;
 }
 
 bool WriteProgramList(const QString& path) {
@@ -35,12 +134,34 @@ bool WriteProgramList(const QString& path) {
 }
 
 bool WriteProgramListOf(TEditForm& window, const QString& path) {
-  const programlist::WriteResult result = programlist::WriteProgramList(
-      NativePath(path), window.Programmliste->Grid(), window.R_Programmliste->Grid());
-  if (result == programlist::WriteResult::Written) return true;
-  const int message = result == programlist::WriteResult::NoData ? 9 : 11;
-  const int language = FrameForm->Language;
-  Application->MessageBox(programlist::MessageText(language, message),
-                          programlist::MessageCaption(language, 1), MB_OK | MB_ICONSTOP);
+  programlist::UnwritableCell where;
+  programlist::WriteResult result;
+  try {
+    result = programlist::WriteProgramList(NativePath(path), window.Programmliste->Grid(),
+                                           window.R_Programmliste->Grid(), &where);
+  } catch (const programlist::EFileError& e) {
+    ShowBox(23, {QStringToAnsi(path), ReasonText(FrameForm->Language, e.Reason())},
+            MB_OK | MB_ICONSTOP);
+    return false;
+  }
+  switch (result) {
+    case programlist::WriteResult::Written:
+      return true;
+    case programlist::WriteResult::UnwritableCell: {
+      // The column by its header in the grid, which speaks the user's language.
+      const TStringGrid* grid = where.inRadioGrid ? window.R_Programmliste : window.Programmliste;
+      ShowBox(
+          16,
+          {ListName(where.inRadioGrid), std::to_string(where.row), grid->Cells(where.column, 0)},
+          MB_OK | MB_ICONSTOP);
+      return false;
+    }
+    case programlist::WriteResult::NoData:
+      ShowBox(9, {}, MB_OK | MB_ICONSTOP);
+      return false;
+    case programlist::WriteResult::TooManyFavourites:
+      ShowBox(11, {}, MB_OK | MB_ICONSTOP);
+      return false;
+  }
   return false;
 }

@@ -2,21 +2,41 @@
 //
 // The core reads into and writes from a pair of cell grids; these wrappers
 // find the list window, hand its two grids to the core, repaint them, and
-// show the writer's refusals (messages 9 and 11) in the application's message
-// box. Exceptions of the writer (conversion and file errors) pass on to the
-// application's exception display.
+// tell the user in the current language what the core could not do: a file
+// that cannot be read, a file without a single channel, channels that did not
+// fit or lost their FAV mark, the writer's refusals (messages 9, 11 and the
+// cell that cannot be written) and a file that cannot be saved.
 #pragma once
 
 #include <QString>
 
 class TEditForm;
 
-// Reads the file into the active list window; nothing without one. Never
-// throws, shows nothing (a file that cannot be read reads as empty).
-void ReadProgramList(const QString& path);
+// What a read is for, which decides what is worth a word.
+enum class TReadSource {
+  ListFile,  // Open, a recent file, a dropped file, the command line
+  Download,  // the working file of a download: a missing one says only that
+             // the tool received nothing, and the tool has said so already
+};
+
+// Reads the file into the active list window (nothing without one) and tells
+// the user what it could not load, before anything can be saved over the file:
+// a file that cannot be read (naming it and the reason), a file with text but
+// no channel, channels that did not fit into a grid or lost their FAV mark.
+// Never throws. Returns whether at least one channel was placed.
+bool ReadProgramList(const QString& path, TReadSource source = TReadSource::ListFile);
+
+// Whether path names a regular file that can be read. When not, tells the
+// user why, naming the path, and returns false; the caller then leaves its
+// windows as they are.
+bool CheckListFile(const QString& path);
+
+// As CheckListFile, without telling anyone.
+bool IsReadableListFile(const QString& path);
 
 // Writes the active list window to path; nothing without one. Returns whether
-// the file was written (false after a refusal, whose message was shown).
+// the file was written (false after a refusal or a failure, whose message was
+// shown).
 bool WriteProgramList(const QString& path);
 
 // As WriteProgramList, for a given list window (the close question saves the

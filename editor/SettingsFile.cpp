@@ -2,14 +2,19 @@
 
 #include "editor/ListeLaden.h"
 #include "editor/MDIFrame.h"
+#include "platform/Application.h"
 #include "platform/IniFile.h"
-#include "platform/ProgramFolder.h"
+#include "platform/SettingsFolder.h"
 #include "platform/Win1252.h"
+#include "programlist/MessageCatalogue.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 
 #include <array>
+#include <stdexcept>
 
 namespace {
 
@@ -27,21 +32,55 @@ void SelectIndex(QComboBox* list, int index) {
   list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
 }
 
-}  // namespace
-
-QString SettingsFilePath() {
-  return ProgramFolder() + QStringLiteral("Quorvandel.ini");
+// A path as the file system names it (UTF-8 on Linux).
+std::string PathBytes(const QString& path) {
+  return QFile::encodeName(path).toStdString();
 }
 
-void SaveSettings() {
-  TIniFile ini(SettingsFilePath());
+// A stored path back; a file written by an older version held Windows-1252,
+// which is no valid UTF-8 as soon as it holds a letter beyond ASCII.
+QString PathFromBytes(const std::string& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = utf8(QByteArray::fromStdString(bytes));
+  return utf8.hasError() ? AnsiToQString(bytes) : text;
+}
+
+void WriteAllValues(TIniFile& ini) {
   const auto recent = RecentFiles();
   for (size_t i = 0; i < recent.size(); ++i) {
-    ini.WriteString(kRecentSection, kRecentKeys[i], QStringToAnsi(*recent[i]));
+    ini.WriteString(kRecentSection, kRecentKeys[i], PathBytes(*recent[i]));
   }
   ini.WriteInteger("Receiver", "Typ", GetChanload->Receiver_Typ->currentIndex());
   ini.WriteInteger("COM-Port", "Typ", GetChanload->Port_COM->currentIndex());
   ini.WriteInteger("Sprache", "Sprache", FrameForm->Language);
+}
+
+}  // namespace
+
+QString SettingsFilePath() {
+  return UserSettingsFolder(QStringLiteral("Quorvandel")) + QStringLiteral("Quorvandel.ini");
+}
+
+bool SaveSettings() {
+  const QString path = SettingsFilePath();
+  try {
+    QDir().mkpath(UserSettingsFolder(QStringLiteral("Quorvandel")));
+    TIniFile ini(path);
+    WriteAllValues(ini);
+  } catch (const std::runtime_error&) {
+    // One box is enough: the close question of every window of a shutdown
+    // would otherwise repeat it.
+    if (!FrameForm->SettingsWriteFailed) {
+      const int language = FrameForm->Language;
+      Application->MessageBox(
+          programlist::FormatMessage(programlist::MessageText(language, 22), {QStringToAnsi(path)}),
+          programlist::MessageCaption(language, 1), MB_OK | MB_ICONSTOP);
+    }
+    FrameForm->SettingsWriteFailed = true;
+    return false;
+  }
+  FrameForm->SettingsWriteFailed = false;
+  return true;
 }
 
 void LoadSettings() {
@@ -53,7 +92,7 @@ void LoadSettings() {
   }
   const TIniFile ini(SettingsFilePath());
   for (size_t i = 0; i < recent.size(); ++i) {
-    *recent[i] = AnsiToQString(ini.ReadString(kRecentSection, kRecentKeys[i], ""));
+    *recent[i] = PathFromBytes(ini.ReadString(kRecentSection, kRecentKeys[i], ""));
   }
   FrameForm->Language = ini.ReadInteger("Sprache", "Sprache", 1);
 }

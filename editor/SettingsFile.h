@@ -1,24 +1,30 @@
 // SettingsFile: the settings the editor keeps between runs, in the ini file
-// "Quorvandel.ini" beside the program.
+// "Quorvandel.ini" in the user's settings folder ($XDG_CONFIG_HOME/Quorvandel/,
+// by default ~/.config/Quorvandel/), created by the first write.
 //
 // Four things are kept: the four recent list files, the receiver type and the
 // port of the transfer dialog, and the language. Each routine opens the file,
 // does its work and lets go of it; the forms are reached through their global
 // pointers, which must be set. Integers are written in decimal and read in
 // decimal or 0x-hex; a missing key or a value that is no number reads as its
-// default (recent files "", receiver type and port 0, language 1).
+// default (recent files "", receiver type and port 0, language 1). Recent
+// files are kept as the file system names them, so that a name no code page
+// can spell comes back as it was.
 #pragma once
 
 #include <QString>
 
-// The settings file's path: the program folder followed by "Quorvandel.ini".
+// The settings file's path.
 QString SettingsFilePath();
 
 // Writes all seven values in the order D1..D4, Receiver/Typ, COM-Port/Typ,
-// Sprache/Sprache, creating the file if needed. Needs FrameForm and
-// GetChanload. Throws std::runtime_error "Unable to write to <path>" at the
-// first value that cannot be written; the values before it are written.
-void SaveSettings();
+// Sprache/Sprache, creating the folder and the file if needed. Needs FrameForm
+// and GetChanload. Never throws: a file that cannot be written is reported in
+// a message box, the first time only while the writes keep failing, and the
+// caller goes on (a settings file must never keep the user from saving a
+// list, closing a window or leaving the program). Returns whether the file
+// was written.
+bool SaveSettings();
 
 // Reads the recent files and the language into FrameForm; without the file
 // they become "" and 1. Receiver type and port are not read here.

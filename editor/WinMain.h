@@ -23,8 +23,9 @@ int WinMain(int argc, char** argv);
 int RunQuorvandel(const QString& instanceName);
 
 // What a second start tells the user: the German text without a settings
-// file, else the text of its Sprache/Sprache value (default 1): German for 1,
-// English for 2, the empty text (nothing shown) for any other value.
+// file (in the user's settings folder, as the running instance keeps it), else
+// the text of its Sprache/Sprache value (default 1): German for 1, English
+// for 2, the empty text (nothing shown) for any other value.
 std::string AlreadyRunningText();
 
 // Creates the six long-lived forms in their order: main window, search,

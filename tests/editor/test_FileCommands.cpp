@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QMdiArea>
@@ -196,9 +197,13 @@ TEST_F(FileCommandTest, FavAndQivCommandsSetTheSelectedRowsOfTheVisibleGrid) {
   EXPECT_EQ(grid->Cells(colFav, 1), "");
   EXPECT_EQ(grid->Cells(colFav, 5), "");
   EXPECT_EQ(window->Programmliste->Cells(colFav, 2), "");
-  EXPECT_EQ(window->Tag, 0);
-  Trigger("Close1");  // no change flagged: no question
-  EXPECT_TRUE(Boxes().empty());
+  // A change like any other: closing asks before it is thrown away.
+  EXPECT_EQ(window->Tag, 1);
+  app_.QueueAnswer(IDCANCEL);
+  Trigger("Close1");
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].Flags, MB_YESNOCANCEL | MB_ICONQUESTION);
+  EXPECT_EQ(FrameForm->ListWindows().size(), 1u);
 }
 
 TEST_F(FileCommandTest, TvAndRadioShowTheirGridAndTick) {
@@ -266,6 +271,63 @@ TEST_F(FileCommandTest, SettingsItemsFormAPairAndOnlyTheFirstWrites) {
   EXPECT_FALSE(SettingsExist());
   EXPECT_TRUE(Ticked("Einstellungenautomatischspeichern1"));
   EXPECT_FALSE(Ticked("Einstellungenspeichern1"));
+  Trigger("Einstellungenautomatischspeichern1");  // a second click does not untick it
+  EXPECT_TRUE(Ticked("Einstellungenautomatischspeichern1"));
+  EXPECT_FALSE(Ticked("Einstellungenspeichern1"));
+}
+
+TEST_F(FileCommandTest, SettingsItemsStayAPairWhenSavingTheSettingsFails) {
+  NewList();
+  MakeSettingsUnwritable();
+  for (int click = 1; click <= 2; ++click) {
+    Trigger("Einstellungenspeichern1");
+    EXPECT_TRUE(Ticked("Einstellungenspeichern1"));
+    EXPECT_FALSE(Ticked("Einstellungenautomatischspeichern1"));
+    // Asked for in so many words, the failure is told every time.
+    EXPECT_EQ(Boxes().size(), static_cast<size_t>(click));
+  }
+  Trigger("Einstellungenautomatischspeichern1");
+  EXPECT_TRUE(Ticked("Einstellungenautomatischspeichern1"));
+  EXPECT_FALSE(Ticked("Einstellungenspeichern1"));
+}
+
+// With the settings folder read-only, every close question writes the
+// settings and fails: Yes still saves, No still closes, the program still ends.
+TEST_F(FileCommandTest, AFailingSettingsFileNeverKeepsTheUserFromSavingClosingOrLeaving) {
+  MakeSettingsUnwritable();
+  TEditForm* saved = OpenList(WriteListFile("astra.txt"));
+  SetChannel(saved->Programmliste, 3, "Neu");
+  saved->Tag = 1;
+  TEditForm* discarded = NewList();
+  discarded->Tag = 1;
+  TEditForm* other = NewList();
+  other->Tag = 1;
+
+  FrameForm->MDIClient->setActiveSubWindow(saved);
+  app_.QueueAnswer(IDYES);
+  Trigger("Close1");
+  EXPECT_EQ(FrameForm->ListWindows().size(), 2u);
+  QFile file(PathOf("astra.txt"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains("\"Neu\""));
+
+  FrameForm->MDIClient->setActiveSubWindow(discarded);
+  app_.QueueAnswer(IDNO);
+  Trigger("Close1");
+  EXPECT_EQ(FrameForm->ListWindows().size(), 1u);
+
+  app_.QueueAnswer(IDNO);
+  Trigger("Exit1");
+  EXPECT_FALSE(FrameForm->isVisible());
+  // Three questions, and the failed settings write told once only.
+  size_t questions = 0;
+  size_t settingsBoxes = 0;
+  for (const TShownRecord& box : Boxes()) {
+    questions += box.Flags == (MB_YESNOCANCEL | MB_ICONQUESTION) ? 1 : 0;
+    settingsBoxes += box.Text.find("Einstellungen") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(questions, 3u);
+  EXPECT_EQ(settingsBoxes, 1u);
 }
 
 TEST_F(FileCommandTest, CommandsWithoutAListWindowDoNothing) {
@@ -287,8 +349,8 @@ class CommandLineTest : public EditorFixture {
 
 TEST_F(CommandLineTest, TheFirstArgumentOpensAndIsPushedEvenWhenKnown) {
   const QString astra = WriteListFile("astra.txt");
-  WriteFile("Quorvandel.ini", "[Dateiname]\r\nD1=/x/1.txt\r\nD2=" + astra.toUtf8() +
-                                  "\r\nD3=/x/3.txt\r\nD4=/x/4.txt\r\n");
+  WriteSettings("[Dateiname]\r\nD1=/x/1.txt\r\nD2=" + astra.toUtf8() +
+                "\r\nD3=/x/3.txt\r\nD4=/x/4.txt\r\n");
   Start({astra, "ignored.txt"});
   ASSERT_EQ(FrameForm->ListWindows().size(), 1u);
   EXPECT_EQ(FrameForm->ListWindows().front()->Caption(), "astra.txt");
@@ -299,7 +361,11 @@ TEST_F(CommandLineTest, TheFirstArgumentOpensAndIsPushedEvenWhenKnown) {
 }
 
 TEST_F(CommandLineTest, ARelativeArgumentStaysRelativeWithAnEmptyCaption) {
+  WriteListFile("astra.txt");
+  const QString workingFolder = QDir::currentPath();
+  QDir::setCurrent(dir_.path());
   Start({"astra.txt"});
+  QDir::setCurrent(workingFolder);
   ASSERT_EQ(FrameForm->ListWindows().size(), 1u);
   EXPECT_EQ(FrameForm->RecentFile1, "astra.txt");
   EXPECT_EQ(FrameForm->Dateiname1->text(), "");

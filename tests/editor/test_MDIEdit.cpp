@@ -338,9 +338,11 @@ TEST_F(ListWindowTest, YesWithoutAWrittenFileKeepsTheWindow) {
   app_.QueueAnswer(IDYES);
   Trigger("Close1");
   EXPECT_EQ(FrameForm->ListWindows().size(), 1u);
-  ASSERT_FALSE(app_.Shown().empty());
-  EXPECT_EQ(app_.Shown().back().Kind, TShownKind::Exception);
-  EXPECT_EQ(app_.Shown().back().Caption, "Quorvandel");
+  ASSERT_FALSE(Boxes().empty());
+  EXPECT_EQ(Boxes().back().Text, "Die Datei \"" + PathOf("no/such/folder/x.txt").toStdString() +
+                                     "\" kann nicht gespeichert werden: Die Datei oder der Ordner "
+                                     "ist nicht vorhanden.");
+  EXPECT_EQ(Boxes().back().Flags, MB_OK | MB_ICONSTOP);
 }
 
 TEST_F(ListWindowTest, ShutdownAsksEachWindowAndStopsAtCancel) {

@@ -267,7 +267,7 @@ class UnknownLanguageTest : public EditorFixture {
 };
 
 TEST_F(UnknownLanguageTest, KeepsTheDesignedTextsAndOpensListsWithoutCaptions) {
-  WriteFile("Quorvandel.ini", "[Sprache]\r\nSprache=3\r\n");
+  WriteSettings("[Sprache]\r\nSprache=3\r\n");
   Start();
   EXPECT_EQ(FrameForm->Language, 3);
   EXPECT_EQ(FrameForm->Copy1->text(), "&Kopieren");
@@ -297,7 +297,7 @@ void ListMenu(const QList<QAction*>& items, const QString& indent, QStringList& 
 }
 
 TEST_F(UnknownLanguageTest, TheMenuKeepsItsDesignedNamesCaptionsAndOrder) {
-  WriteFile("Quorvandel.ini", "[Sprache]\r\nSprache=3\r\n");
+  WriteSettings("[Sprache]\r\nSprache=3\r\n");
   Start();
   QStringList lines;
   ListMenu(FrameForm->MainMenu1->actions(), "", lines);

@@ -3,11 +3,10 @@
 #include "editor/ListeLaden.h"
 #include "editor/MDIFrame.h"
 #include "editor/WinMain.h"
-#include "platform/ProgramFolder.h"
 #include "tests/editor/support/EditorFixture.h"
 
 #include <QComboBox>
-#include <stdexcept>
+#include <QDir>
 
 namespace {
 
@@ -17,10 +16,10 @@ class SettingsFile : public EditorFixture {
   SettingsFile() { delayStart_ = true; }
 
   void StartWith(const char* settingsText) {
-    WriteFile("Quorvandel.ini", settingsText);
+    WriteSettings(settingsText);
     Start();
   }
-  // Frees the forms and starts them again on the same program folder.
+  // Frees the forms and starts them again on the same folders.
   void Restart() {
     DestroyStartupForms();
     ResetFrameUnitValues();
@@ -29,6 +28,21 @@ class SettingsFile : public EditorFixture {
   std::string SettingsFileText() const { return SettingsBytes().toStdString(); }
 };
 
+TEST_F(SettingsFile, LivesInTheUsersSettingsFolder) {
+  const QByteArray home = qgetenv("HOME");
+  qputenv("HOME", QFile::encodeName(PathOf("home")));
+  const std::pair<QByteArray, QString> cases[] = {
+      {QFile::encodeName(PathOf("xdg")), PathOf("xdg/Quorvandel/Quorvandel.ini")},
+      {"", PathOf("home/.config/Quorvandel/Quorvandel.ini")},
+      {"relative/folder", PathOf("home/.config/Quorvandel/Quorvandel.ini")},  // not absolute
+  };
+  for (const auto& [xdg, path] : cases) {
+    qputenv("XDG_CONFIG_HOME", xdg);
+    EXPECT_EQ(SettingsFilePath(), path) << xdg.constData();
+  }
+  qputenv("HOME", home);
+}
+
 TEST_F(SettingsFile, WithoutAFileEverythingStartsAtItsDefaultAndTheFirstSaveCreatesIt) {
   Start();
   EXPECT_EQ(FrameForm->RecentFile1, "");
@@ -36,9 +50,10 @@ TEST_F(SettingsFile, WithoutAFileEverythingStartsAtItsDefaultAndTheFirstSaveCrea
   EXPECT_EQ(FrameForm->Language, 1);
   EXPECT_EQ(GetChanload->Receiver_Typ->currentIndex(), 0);
   EXPECT_EQ(GetChanload->Port_COM->currentIndex(), 0);
-  EXPECT_FALSE(SettingsExist());
+  EXPECT_FALSE(QDir(PathOf("config")).exists()) << "nothing is created before the first save";
 
-  SaveSettings();
+  EXPECT_TRUE(SaveSettings());
+  EXPECT_EQ(SettingsFilePath(), PathOf("config/Quorvandel/Quorvandel.ini"));
   EXPECT_EQ(SettingsFileText(),
             "[Dateiname]\r\nD1=\r\nD2=\r\nD3=\r\nD4=\r\n"
             "[Receiver]\r\nTyp=0\r\n[COM-Port]\r\nTyp=0\r\n[Sprache]\r\nSprache=1\r\n");
@@ -48,19 +63,22 @@ TEST_F(SettingsFile, StoredValuesComeBackAtTheNextStart) {
   Start();
   FrameForm->RecentFile1 = QString::fromUtf8("/home/j\u00FCrgen/Astra 19,2\u00B0.txt");
   FrameForm->RecentFile2 = "/tmp/b.txt";
+  // No Windows code page can spell these; they are kept as the file system
+  // names them.
+  FrameForm->RecentFile3 = QString::fromUtf8("/home/anna/\u0141\u00F3d\u017A/lista.txt");
   FrameForm->RecentFile4 = "relative.txt";
   FrameForm->Language = 2;
   GetChanload->Receiver_Typ->setCurrentIndex(10);
   GetChanload->Port_COM->setCurrentIndex(-1);
-  SaveSettings();
-  EXPECT_NE(SettingsFileText().find("D1=/home/j\xFCrgen/Astra 19,2\xB0.txt\r\n"),
+  EXPECT_TRUE(SaveSettings());
+  EXPECT_NE(SettingsFileText().find("D3=/home/anna/\xC5\x81\xC3\xB3\x64\xC5\xBA/lista.txt\r\n"),
             std::string::npos);
   EXPECT_NE(SettingsFileText().find("[COM-Port]\r\nTyp=-1\r\n"), std::string::npos);
 
   Restart();
   EXPECT_EQ(FrameForm->RecentFile1, QString::fromUtf8("/home/j\u00FCrgen/Astra 19,2\u00B0.txt"));
   EXPECT_EQ(FrameForm->RecentFile2, "/tmp/b.txt");
-  EXPECT_EQ(FrameForm->RecentFile3, "");
+  EXPECT_EQ(FrameForm->RecentFile3, QString::fromUtf8("/home/anna/\u0141\u00F3d\u017A/lista.txt"));
   EXPECT_EQ(FrameForm->RecentFile4, "relative.txt");
   EXPECT_EQ(FrameForm->Language, 2);
   EXPECT_EQ(GetChanload->Receiver_Typ->currentIndex(), 10);
@@ -87,19 +105,32 @@ TEST_F(SettingsFile, HandWrittenFilesReadAsTheWindowsProgramReadsThem) {
     EXPECT_EQ(FrameForm->RecentFile1, "") << c.file;
     DestroyStartupForms();
   }
+  // A recent file written in the Windows code page, as earlier versions did.
+  StartWith("[Dateiname]\r\nD1=/home/j\xFCrgen/a.txt\r\n");
+  EXPECT_EQ(FrameForm->RecentFile1, QString::fromUtf8("/home/j\u00FCrgen/a.txt"));
 }
 
-TEST_F(SettingsFile, AFileThatCannotBeWrittenThrowsTheWriteError) {
+TEST_F(SettingsFile, AFailedWriteIsToldOnceWhileWritesKeepFailing) {
   Start();
-  const QString folder = dir_.filePath("gone/");
-  SetProgramFolder(folder);
-  try {
-    SaveSettings();
-    FAIL() << "no exception";
-  } catch (const std::runtime_error& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "Unable to write to " + (folder + "Quorvandel.ini").toStdString());
-  }
+  MakeSettingsUnwritable();
+  EXPECT_FALSE(SaveSettings());
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].Text, "Die Einstellungen konnten nicht in \"" +
+                                 SettingsFilePath().toStdString() + "\" gespeichert werden.");
+  EXPECT_EQ(Boxes()[0].Caption, "Hinweis");
+  EXPECT_EQ(Boxes()[0].Flags, MB_OK | MB_ICONSTOP);
+  EXPECT_FALSE(SaveSettings());
+  EXPECT_EQ(Boxes().size(), 1u);
+
+  // Once a write works again, a later failure is news again.
+  ASSERT_TRUE(QDir().rmdir(SettingsFilePath()));
+  EXPECT_TRUE(SaveSettings());
+  MakeSettingsUnwritable();
+  FrameForm->Language = 2;
+  EXPECT_FALSE(SaveSettings());
+  ASSERT_EQ(Boxes().size(), 2u);
+  EXPECT_EQ(Boxes()[1].Text,
+            "The settings could not be saved to \"" + SettingsFilePath().toStdString() + "\".");
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -32,11 +34,23 @@ void WriteFile(const QString& path, const QByteArray& text) {
   f.write(text);
 }
 
-// A private program folder and a test-mode application object.
+// The settings home (XDG_CONFIG_HOME) a test gives the program in its
+// private folder, and the settings file the program reads there.
+QString SettingsHome(const QTemporaryDir& dir) {
+  return dir.filePath("config");
+}
+QString SettingsIn(const QTemporaryDir& dir) {
+  return SettingsHome(dir) + "/Quorvandel/Quorvandel.ini";
+}
+
+// A private program folder, a private settings folder and a test-mode
+// application object.
 class StartUpTest : public testing::Test {
  protected:
   void SetUp() override {
     SetProgramFolder(dir_.path());
+    savedSettingsHome_ = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(SettingsHome(dir_)));
     SetCommandLine({"Quorvandel"});  // the test runner's own arguments are no list file
     app_.TestMode = true;
     Application = &app_;
@@ -44,12 +58,17 @@ class StartUpTest : public testing::Test {
   void TearDown() override {
     Application = nullptr;
     SetProgramFolder(QString());
+    qputenv("XDG_CONFIG_HOME", savedSettingsHome_);
   }
-  void WriteSettings(const QByteArray& text) { WriteFile(dir_.filePath("Quorvandel.ini"), text); }
+  void WriteSettings(const QByteArray& text) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(SettingsIn(dir_)).path()));
+    WriteFile(SettingsIn(dir_), text);
+  }
   QString MarkName() const { return dir_.filePath("mark"); }
 
   QTemporaryDir dir_;
   TApplication app_;
+  QByteArray savedSettingsHome_;
 };
 
 TEST_F(StartUpTest, SecondStartTextFollowsTheStoredLanguage) {
@@ -133,7 +152,7 @@ TEST_F(StartUpTest, FirstStartCreatesTheSixFormsRunsTheLoopAndEndsWithTheMainWin
   EXPECT_EQ(app_.HelpFile, "Quorvandel.hlp");
   EXPECT_EQ(FrameForm, nullptr);
   EXPECT_EQ(InfoForm, nullptr);
-  EXPECT_FALSE(QFile::exists(dir_.filePath("Quorvandel.ini")));  // nothing written by start and end
+  EXPECT_FALSE(QFile::exists(SettingsIn(dir_)));  // nothing written by start and end
   EXPECT_FALSE(
       TSingleInstance(MarkName()).AskRunningInstanceToRaise());  // the mark went with the run
 }
@@ -148,7 +167,8 @@ class RealProgramTest : public testing::Test {
     if (Answers()) GTEST_SKIP() << "an editor of this user is running";
     program_ = dir_.filePath("Quorvandel");
     ASSERT_TRUE(QFile::copy(built, program_));
-    WriteFile(dir_.filePath("Quorvandel.ini"), "[Sprache]\r\nSprache=3\r\n");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(SettingsIn(dir_)).path()));
+    WriteFile(SettingsIn(dir_), "[Sprache]\r\nSprache=3\r\n");
   }
   void TearDown() override {
     for (QProcess* p : {&first_, &later_}) {
@@ -168,6 +188,7 @@ class RealProgramTest : public testing::Test {
   void Start(QProcess& process, const QStringList& arguments = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", SettingsHome(dir_));
     process.setProcessEnvironment(env);
     process.start(program_, arguments);
     ASSERT_TRUE(process.waitForStarted());

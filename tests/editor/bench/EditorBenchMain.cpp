@@ -42,6 +42,7 @@ struct Environment {
                                               ? QString(base) + "/editor-bench-XXXXXX"
                                               : QDir::tempPath() + "/editor-bench-XXXXXX");
     SetProgramFolder(dir->path() + "/");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir->filePath("config")));
     listPath = dir->filePath("full.txt");
     std::ofstream out(QFile::encodeName(listPath).toStdString(), std::ios::binary);
     for (bool radio : {false, true}) {

@@ -2,6 +2,7 @@
 
 #include "editor/MDIEdit.h"
 #include "editor/MDIFrame.h"
+#include "editor/SettingsFile.h"
 #include "editor/WinMain.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SpeedButton.h"
@@ -11,13 +12,17 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 
 void EditorFixture::SetUp() {
   ASSERT_TRUE(dir_.isValid());
   SetProgramFolder(dir_.path() + "/");
+  savedSettingsHome_ = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath("config")));
   app_.TestMode = true;
   app_.Title = "Quorvandel";
   app_.HelpFile = "Quorvandel.hlp";
@@ -41,6 +46,7 @@ void EditorFixture::TearDown() {
   Application = nullptr;
   SetCommandLine({"Quorvandel"});
   SetProgramFolder(QString());
+  qputenv("XDG_CONFIG_HOME", savedSettingsHome_);
 }
 
 void EditorFixture::ProcessEvents() {
@@ -85,15 +91,28 @@ QString EditorFixture::WriteFile(const QString& name, const QByteArray& bytes) c
 }
 
 QByteArray EditorFixture::SettingsBytes() const {
-  QFile file(PathOf("Quorvandel.ini"));
+  QFile file(SettingsFilePath());
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool EditorFixture::SettingsExist() const {
-  return QFile::exists(PathOf("Quorvandel.ini"));
+  return QFile::exists(SettingsFilePath());
 }
+
+void EditorFixture::WriteSettings(const QByteArray& bytes) const {
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(SettingsFilePath()).path()));
+  QFile file(SettingsFilePath());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
 void EditorFixture::RemoveSettings() const {
-  QFile::remove(PathOf("Quorvandel.ini"));
+  QFile::remove(SettingsFilePath());
+}
+
+void EditorFixture::MakeSettingsUnwritable() const {
+  RemoveSettings();
+  ASSERT_TRUE(QDir().mkpath(SettingsFilePath()));
 }
 
 std::vector<TShownRecord> EditorFixture::Boxes() const {

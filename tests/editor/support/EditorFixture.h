@@ -1,7 +1,8 @@
 // EditorFixture: the editor as a user meets it, for the GUI tests.
 //
-// Each test gets a private program folder (so parallel tests never share
-// Quorvandel.ini), a test-mode application object that records every box and
+// Each test gets a private program folder and a private settings folder
+// (XDG_CONFIG_HOME, so parallel tests never share Quorvandel.ini and none
+// touches the user's own), a test-mode application object that records every box and
 // dialog and takes queued answers, and the six start-up forms created in
 // their order with the main window shown. Helpers trigger menu items by name,
 // answer boxes and dialogs, and write small list and settings files.
@@ -44,10 +45,15 @@ class EditorFixture : public testing::Test {
   QString PathOf(const QString& name) const;
   // Writes bytes to a file in the program folder; returns its path.
   QString WriteFile(const QString& name, const QByteArray& bytes) const;
-  // The settings file's bytes ("" when it does not exist).
+  // The settings file: its bytes ("" when it does not exist), whether it
+  // exists, writing it (with its folder) and removing it.
   QByteArray SettingsBytes() const;
   bool SettingsExist() const;
+  void WriteSettings(const QByteArray& bytes) const;
   void RemoveSettings() const;
+  // Puts a folder where the settings file belongs, so that every write of
+  // the settings fails, also for root.
+  void MakeSettingsUnwritable() const;
 
   // The message boxes shown so far (kind MessageBox), in order.
   std::vector<TShownRecord> Boxes() const;
@@ -73,4 +79,7 @@ class EditorFixture : public testing::Test {
   QTemporaryDir dir_;
   TApplication app_;
   bool delayStart_ = false;
+
+ private:
+  QByteArray savedSettingsHome_;
 };

@@ -1,0 +1,218 @@
+#include "editor/ProgramListIO.h"
+
+#include "editor/MDIEdit.h"
+#include "editor/MDIFrame.h"
+#include "platform/Application.h"
+#include "platform/StringGrid.h"
+#include "programlist/ChannelColumn.h"
+#include "tests/editor/support/EditorFixture.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+using ListFileTest = EditorFixture;
+
+// A record line of a TV (or, with video PID 0, radio) channel.
+std::string Line(int n, const char* flags = "0 0", bool radio = false) {
+  return "ASTRA 8192 11836000 h 27500 2 28106 101 102 " + std::string(radio ? "0" : "101") + " " +
+         flags + " \"Kanal " + std::to_string(n) + "\" 7 \"B\"\r\n";
+}
+
+QStringList RecentFiles() {
+  return {FrameForm->RecentFile1, FrameForm->RecentFile2, FrameForm->RecentFile3,
+          FrameForm->RecentFile4};
+}
+
+std::string CannotRead(const QString& path, const std::string& reason) {
+  return "Die Datei \"" + path.toStdString() + "\" kann nicht gelesen werden: " + reason;
+}
+
+// Things that are no list file: each is refused with its reason before a
+// window opens. A FIFO used to freeze the editor for good and /dev/zero to
+// read until the memory ran out.
+class UnopenableFiles : public ListFileTest {
+ protected:
+  void SetUp() override {
+    ListFileTest::SetUp();
+    ASSERT_EQ(mkfifo(PathOf("fifo").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", PathOf("zero.txt")));
+    ASSERT_TRUE(QDir().mkpath(PathOf("folder.txt")));
+  }
+
+  const std::pair<QString, std::string> cases_[4] = {
+      {PathOf("missing.txt"), "Die Datei oder der Ordner ist nicht vorhanden."},
+      {PathOf("folder.txt"), "Das ist ein Ordner."},
+      {PathOf("fifo"),
+       "Das ist keine gew\xF6hnliche Datei, sondern ein Ger\xE4t, eine FIFO oder ein Socket."},
+      {PathOf("zero.txt"),
+       "Das ist keine gew\xF6hnliche Datei, sondern ein Ger\xE4t, eine FIFO oder ein Socket."},
+  };
+
+  void ExpectNothingChanged() {
+    EXPECT_TRUE(FrameForm->ListWindows().empty());
+    EXPECT_TRUE(FrameForm->Panel1->isVisible()) << "the start screen stays";
+    EXPECT_EQ(RecentFiles(), (QStringList{"", "", "", ""}));
+  }
+};
+
+TEST_F(UnopenableFiles, OpenRefusesThemWithTheReasonAndChangesNothing) {
+  for (const auto& [path, reason] : cases_) {
+    SCOPED_TRACE(path.toStdString());
+    app_.ClearRecords();
+    OpenList(path);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].Text, CannotRead(path, reason));
+    EXPECT_EQ(Boxes()[0].Caption, "Hinweis");
+    EXPECT_EQ(Boxes()[0].Flags, MB_OK | MB_ICONSTOP);
+    ExpectNothingChanged();
+  }
+}
+
+TEST_F(UnopenableFiles, DroppedFilesAndRecentFilesAreRefusedAlike) {
+  QMimeData data;
+  QList<QUrl> urls;
+  for (const auto& entry : cases_) urls.append(QUrl::fromLocalFile(entry.first));
+  data.setUrls(urls);
+  // The drop goes to the widget that accepted the drag's entry.
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(FrameForm, &enter);
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(FrameForm, &drop);
+  ProcessEvents();
+  ASSERT_EQ(Boxes().size(), 4u);
+  for (size_t i = 0; i < 4; ++i)
+    EXPECT_EQ(Boxes()[i].Text, CannotRead(cases_[i].first, cases_[i].second));
+  ExpectNothingChanged();
+
+  FrameForm->RecentFile1 = PathOf("fifo");
+  app_.ClearRecords();
+  Trigger("Dateiname1");
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].Text, CannotRead(cases_[2].first, cases_[2].second));
+  EXPECT_TRUE(FrameForm->ListWindows().empty());
+}
+
+class CommandLineFile : public ListFileTest {
+ protected:
+  CommandLineFile() { delayStart_ = true; }
+};
+
+TEST_F(CommandLineFile, AFileThatCannotBeOpenedLeavesTheStartScreen) {
+  ASSERT_EQ(mkfifo(PathOf("fifo").toLocal8Bit().constData(), 0600), 0);
+  Start({PathOf("fifo")});
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_NE(Boxes()[0].Text.find("FIFO"), std::string::npos);
+  EXPECT_TRUE(FrameForm->ListWindows().empty());
+  EXPECT_TRUE(FrameForm->Panel1->isVisible());
+  EXPECT_FALSE(FrameForm->isMaximized());
+  EXPECT_EQ(FrameForm->RecentFile1, "");
+}
+
+TEST_F(ListFileTest, AFileWithoutAReadableChannelSaysSo) {
+  const QString binary = WriteFile("binary.txt", QByteArray("\x7F"
+                                                            "ELF\x02\x01\x01\0\0\0junk\r\n",
+                                                            16));
+  TEditForm* window = OpenList(binary);
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].Text, "Die Datei \"" + binary.toStdString() +
+                                 "\" enth\xE4lt kein Programm, das gelesen werden kann.");
+  EXPECT_EQ(Boxes()[0].Flags, MB_OK | MB_ICONINFORMATION);
+
+  // An empty file is an empty list, nothing to tell.
+  app_.ClearRecords();
+  OpenList(WriteFile("empty.txt", ""));
+  EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(ListFileTest, ChannelsThatDidNotFitAreToldBeforeAnythingCanBeSaved) {
+  QByteArray text;
+  for (int n = 1; n <= 2001; ++n) text += QByteArray::fromStdString(Line(n));
+  for (int n = 1; n <= 1001; ++n) text += QByteArray::fromStdString(Line(n, "1 1", true));
+  TEditForm* window = OpenList(WriteFile("big.txt", text));
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].Text,
+            "Nicht alle Programme der Datei konnten geladen werden. Wenn Sie die Liste unter "
+            "demselben Namen speichern, fehlen sie danach in der Datei:\n"
+            "\nTV: 2 Programme passten nicht mehr in die Liste (h\xF6"
+            "chstens 1999) und wurden "
+            "nicht geladen."
+            "\nRadio: 2 Programme haben ihre FAV-Markierung verloren (h\xF6"
+            "chstens 999 je Liste).");
+  EXPECT_EQ(Boxes()[0].Flags, MB_OK | MB_ICONINFORMATION);
+  EXPECT_EQ(window->Programmliste->Cells(programlist::colName, 1999), "Kanal 1999");
+
+  // After a download the same is told, without the word about the file.
+  FrameForm->Language = 2;
+  app_.ClearRecords();
+  window->Programmliste->Grid().ClearCells(1, 14, 1, 1999);
+  EXPECT_TRUE(ReadProgramList(PathOf("big.txt"), TReadSource::Download));
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].Text.substr(0, 45), "Not all received channels could be loaded:\n\nT");
+}
+
+TEST_F(ListFileTest, AMissingWorkingFileOfADownloadIsNoNews) {
+  NewList();
+  EXPECT_FALSE(ReadProgramList(PathOf("temp.txt"), TReadSource::Download));
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_FALSE(ReadProgramList(PathOf("temp.txt")));
+  ASSERT_EQ(Boxes().size(), 1u);
+}
+
+TEST_F(ListFileTest, SaveRefusesARowThatWouldNotReadBackAndNamesIt) {
+  TEditForm* window = NewList();
+  SetChannel(window->Programmliste, 1, "Eins");
+  SetChannel(window->R_Programmliste, 1, "Zwei");
+  SetChannel(window->R_Programmliste, 3, "Drei");
+  window->R_Programmliste->SetCells(programlist::colSatellite, 3, " ");  // no satellite chosen
+  window->ListFileName = WriteFile("list.txt", "old\r\n");
+  Trigger("Save1");
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].Text,
+            "Die Radio-Liste kann nicht gespeichert werden: Zeile 3, Spalte \"Satellit\" "
+            "enth\xE4lt einen Wert, der beim \xD6"
+            "ffnen nicht wieder gelesen w\xFC"
+            "rde. Es wurde nichts gespeichert!");
+  EXPECT_EQ(Boxes()[0].Flags, MB_OK | MB_ICONSTOP);
+  QFile file(window->ListFileName);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), "old\r\n");
+
+  Trigger("Englisch2");  // the column is named by its header, in the language
+  window->R_Programmliste->SetCells(programlist::colSatellite, 3, "Astra 19,2\xB0 O");
+  window->Programmliste->SetCells(programlist::colVideoPid, 1, "");  // the dialog allows it
+  app_.ClearRecords();
+  Trigger("Save1");
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].Text,
+            "The TV list cannot be saved: row 1, column \"V-PID\" holds a value that would not "
+            "be read back when the file is opened. Nothing was saved!");
+}
+
+TEST_F(ListFileTest, SaveNeverReplacesWhatIsNoRegularFile) {
+  TEditForm* window = NewList();
+  SetChannel(window->Programmliste, 1, "Eins");
+  ASSERT_EQ(mkfifo(PathOf("fifo").toLocal8Bit().constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(PathOf("fifo"), PathOf("link.txt")));
+  window->ListFileName = PathOf("link.txt");
+  Trigger("Save1");
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].Text, "Die Datei \"" + PathOf("link.txt").toStdString() +
+                                 "\" kann nicht gespeichert werden: Das ist keine gew\xF6hnliche "
+                                 "Datei, sondern ein Ger\xE4t, eine FIFO oder ein Socket.");
+  EXPECT_EQ(Boxes()[0].Flags, MB_OK | MB_ICONSTOP);
+  struct stat info {};
+  ASSERT_EQ(lstat(PathOf("fifo").toLocal8Bit().constData(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+}  // namespace
