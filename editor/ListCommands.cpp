@@ -136,12 +136,15 @@ void TFrameForm::ShortlistClick(QObject*) {
   if (TEditForm* window = ActiveEditor()) window->ColumnView = 2;
 }
 
+// The menu flips an item's tick by itself before the handler runs; the
+// handlers set both ticks first, so the pair keeps exactly one ticked
+// whatever becomes of the rest.
 void TFrameForm::Einstellungenspeichern1Click(QObject*) {
+  Einstellungenspeichern1->setChecked(true);
+  Einstellungenautomatischspeichern1->setChecked(false);
   // Asked for in so many words: a failure is told again, however often.
   SettingsWriteFailed = false;
   SaveSettings();
-  Einstellungenspeichern1->setChecked(true);
-  Einstellungenautomatischspeichern1->setChecked(false);
 }
 
 void TFrameForm::Einstellungenautomatischspeichern1Click(QObject*) {

@@ -115,12 +115,6 @@ void TFrameForm::CreateOtherMenus() {
   Einstellungenautomatischspeichern1 =
       AddTickItem(Einstellungen1, "Einstellungenautomatischspeichern1",
                   "Einstellungen automatisch speichern", true);
-  // A pair with exactly one ticked: a click never unticks an item, and the
-  // tick moves before the handler runs, whatever becomes of the handler.
-  auto* settingsPair = new QActionGroup(this);
-  settingsPair->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-  settingsPair->addAction(Einstellungenspeichern1);
-  settingsPair->addAction(Einstellungenautomatischspeichern1);
   Sprache2 = AddMenu(Einstellungen1, "Sprache2", "Sprache");
   Deutsch2 = AddTickItem(Sprache2, "Deutsch2", "Deutsch", true);
   Englisch2 = AddTickItem(Sprache2, "Englisch2", "Englisch", false);

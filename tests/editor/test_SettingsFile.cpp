@@ -1,12 +1,14 @@
 #include "editor/SettingsFile.h"
 
 #include "editor/ListeLaden.h"
+#include "editor/MDIEdit.h"
 #include "editor/MDIFrame.h"
 #include "editor/WinMain.h"
 #include "tests/editor/support/EditorFixture.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -63,26 +65,33 @@ TEST_F(SettingsFile, StoredValuesComeBackAtTheNextStart) {
   Start();
   FrameForm->RecentFile1 = QString::fromUtf8("/home/j\u00FCrgen/Astra 19,2\u00B0.txt");
   FrameForm->RecentFile2 = "/tmp/b.txt";
-  // No Windows code page can spell these; they are kept as the file system
-  // names them.
-  FrameForm->RecentFile3 = QString::fromUtf8("/home/anna/\u0141\u00F3d\u017A/lista.txt");
+  // No Windows code page can spell this name; it is kept as the file system
+  // names it.
+  const QString lodz = WriteListFile(QString::fromUtf8("\u0141\u00F3d\u017A.txt"));
+  FrameForm->RecentFile3 = lodz;
   FrameForm->RecentFile4 = "relative.txt";
   FrameForm->Language = 2;
   GetChanload->Receiver_Typ->setCurrentIndex(10);
   GetChanload->Port_COM->setCurrentIndex(-1);
   EXPECT_TRUE(SaveSettings());
-  EXPECT_NE(SettingsFileText().find("D3=/home/anna/\xC5\x81\xC3\xB3\x64\xC5\xBA/lista.txt\r\n"),
+  EXPECT_NE(SettingsFileText().find("D3=" + QFile::encodeName(lodz).toStdString() + "\r\n"),
             std::string::npos);
+  EXPECT_NE(SettingsFileText().find("/\xC5\x81\xC3\xB3\x64\xC5\xBA.txt"), std::string::npos);
   EXPECT_NE(SettingsFileText().find("[COM-Port]\r\nTyp=-1\r\n"), std::string::npos);
 
   Restart();
   EXPECT_EQ(FrameForm->RecentFile1, QString::fromUtf8("/home/j\u00FCrgen/Astra 19,2\u00B0.txt"));
   EXPECT_EQ(FrameForm->RecentFile2, "/tmp/b.txt");
-  EXPECT_EQ(FrameForm->RecentFile3, QString::fromUtf8("/home/anna/\u0141\u00F3d\u017A/lista.txt"));
+  EXPECT_EQ(FrameForm->RecentFile3, lodz);
   EXPECT_EQ(FrameForm->RecentFile4, "relative.txt");
   EXPECT_EQ(FrameForm->Language, 2);
   EXPECT_EQ(GetChanload->Receiver_Typ->currentIndex(), 10);
   EXPECT_EQ(GetChanload->Port_COM->currentIndex(), -1);  // saved without selection, read back so
+
+  Trigger("Dateiname3");
+  EXPECT_TRUE(Boxes().empty());
+  ASSERT_EQ(FrameForm->ListWindows().size(), 1u);
+  EXPECT_EQ(FrameForm->ListWindows().front()->ListFileName, lodz);
 }
 
 TEST_F(SettingsFile, HandWrittenFilesReadAsTheWindowsProgramReadsThem) {
