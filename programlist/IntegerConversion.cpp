@@ -80,4 +80,9 @@ int32_t LeadingDigitsValue(const std::string& text) {
   return static_cast<int32_t>(value);
 }
 
+bool IsWholeNumberInRange(const std::string& text, int32_t min, int32_t max) {
+  int32_t value = 0;
+  return TryStrToInt(text, value) && value >= min && value <= max;
+}
+
 }  // namespace programlist

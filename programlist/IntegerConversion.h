@@ -24,6 +24,9 @@ bool TryStrToInt(const std::string& text, int32_t& value);
 // value") where TryStrToInt returns false.
 int32_t StrToInt(const std::string& text);
 
+// True when `text` converts as TryStrToInt does to a value from min to max.
+bool IsWholeNumberInRange(const std::string& text, int32_t min, int32_t max);
+
 // Skips leading white space (blank, tab, LF, VT, FF, CR), takes an optional
 // sign and the decimal digits that follow and returns their value; ignores
 // the rest of the text. Returns 0 when no digit follows; a value beyond the

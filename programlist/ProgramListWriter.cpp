@@ -5,14 +5,13 @@
 
 #include "programlist/FileReplace.h"
 #include "programlist/IntegerConversion.h"
+#include "programlist/RecordParser.h"
 #include "programlist/ValueTables.h"
 
 namespace programlist {
 namespace {
 
 constexpr size_t kNumberColumns = 6;
-constexpr size_t kMaxNameBytes = 50;
-constexpr size_t kFrequencyDigits = 5;
 
 // Appends `text` right-aligned in six columns; a longer text gets one blank
 // in front, so that it never runs into the field before it.
@@ -36,11 +35,6 @@ bool InTable(const std::array<CodedValue, N>& table, const std::string& cellText
   return FileCodeFor(table, cellText) != nullptr;
 }
 
-bool IsNumberInRange(const std::string& text, int32_t min, int32_t max) {
-  int32_t value = 0;
-  return TryStrToInt(text, value) && value >= min && value <= max;
-}
-
 // A text between double quotes that the reader takes back as it stands.
 bool IsQuotableText(const std::string& text) {
   return text.find_first_of(std::string("\"\r\n\0", 4)) == std::string::npos;
@@ -51,7 +45,7 @@ bool IsQuotableText(const std::string& text) {
 bool IsWritableBouquet(const std::string& number, const std::string& name) {
   int32_t value = 0;
   if (number.empty() || (TryStrToInt(number, value) && value == 0)) return true;
-  return IsNumberInRange(number, 1, 99999) && IsQuotableText(name);
+  return IsWholeNumberInRange(number, 1, 99999) && IsQuotableText(name);
 }
 
 // The rows 1 to 1999 of `grid` (at most its own last row).
@@ -95,13 +89,13 @@ int FirstUnwritableColumn(const CellGrid& grid, int row) {
   if (FindSatelliteByName(cell(colSatellite)) == nullptr) return colSatellite;
   // The reader takes the first five characters of the kHz the writer makes.
   const std::string& frequency = cell(colFrequency);
-  if (frequency.size() != kFrequencyDigits || !IsNumberInRange(frequency, 10000, 14000))
+  if (frequency.size() != kFrequencyDigits || !IsWholeNumberInRange(frequency, 10000, 14000))
     return colFrequency;
   if (!InTable(PolarityTable, cell(colPolarity))) return colPolarity;
-  if (!IsNumberInRange(cell(colSymbolRate), 1000, 40000)) return colSymbolRate;
+  if (!IsWholeNumberInRange(cell(colSymbolRate), 1000, 40000)) return colSymbolRate;
   if (!InTable(FecTable, cell(colFec))) return colFec;
   for (TChannelColumn col : {colServiceId, colPcrPid, colAudioPid, colVideoPid}) {
-    if (!IsNumberInRange(cell(col), 0, 99999)) return col;
+    if (!IsWholeNumberInRange(cell(col), 0, 99999)) return col;
   }
   if (!InTable(FlagTable, cell(colFav))) return colFav;
   if (!InTable(FlagTable, cell(colEpg))) return colEpg;

@@ -28,8 +28,6 @@ enum Field {
   kFieldCount
 };
 using Fields = std::array<std::string, kFieldCount>;
-constexpr size_t kFrequencyDigits = 5;
-constexpr size_t kMaxNameBytes = 50;
 
 // Cuts the fields of a collapsed line from the front, one at a time.
 class FieldCutter {
@@ -51,12 +49,6 @@ class FieldCutter {
   size_t pos_ = 0;
 };
 
-// True when `field` converts strictly to a whole number from min to max.
-bool IsNumberInRange(const std::string& field, int32_t min, int32_t max) {
-  int32_t value = 0;
-  return TryStrToInt(field, value) && value >= min && value <= max;
-}
-
 // Checks the tuning fields (satellite to video PID) and fills their cells.
 bool TakeTuningFields(const Fields& f, ChannelRecord& record) {
   auto& cells = record.cells;
@@ -64,10 +56,10 @@ bool TakeTuningFields(const Fields& f, ChannelRecord& record) {
   if (cells[colSatellite] == "Falsch") return false;
   // The file holds kHz; the first five digits are the MHz of the grid.
   cells[colFrequency] = f[kFrequency].substr(0, kFrequencyDigits);
-  if (!IsNumberInRange(cells[colFrequency], 10000, 14000)) return false;
+  if (!IsWholeNumberInRange(cells[colFrequency], 10000, 14000)) return false;
   cells[colPolarity] = PolarityName(f[kPolarity]);
   if (cells[colPolarity] == "0") return false;
-  if (!IsNumberInRange(f[kSymbolRate], 1000, 40000)) return false;
+  if (!IsWholeNumberInRange(f[kSymbolRate], 1000, 40000)) return false;
   cells[colSymbolRate] = f[kSymbolRate];
   // The receiver means the code's value: "03" and "x3" are 3, so they get
   // the cell text of 3 and are written back as the writer spells it.
@@ -79,7 +71,7 @@ bool TakeTuningFields(const Fields& f, ChannelRecord& record) {
                                                   {kAudioPid, colAudioPid},
                                                   {kVideoPid, colVideoPid}};
   for (const auto& [field, col] : ids) {
-    if (!IsNumberInRange(f[field], 0, 99999)) return false;
+    if (!IsWholeNumberInRange(f[field], 0, 99999)) return false;
     cells[col] = f[field];
   }
   record.isRadio = LeadingDigitsValue(f[kVideoPid]) == 0;
@@ -102,7 +94,7 @@ void TakeBouquet(const std::string& numberField, const std::string& name, Channe
   std::string number = numberField.size() > 2 ? numberField.substr(1, numberField.size() - 2) : "";
   // Blanks before the digits would not survive writing and reading again.
   number.erase(0, number.find_first_not_of(' '));
-  if (IsNumberInRange(number, 1, 99999)) {
+  if (IsWholeNumberInRange(number, 1, 99999)) {
     record.cells[colBouquetNumber] = number;
     record.cells[colBouquetName] = DecodeChannelText(name);
   } else {
@@ -131,7 +123,7 @@ bool ParseRecordLine(const std::string& line, ChannelRecord& record) {
     f[static_cast<size_t>(i)] = cutter.Cut(i < kQiv ? ' ' : '"');
 
   if (!TakeTuningFields(f, record)) return false;
-  if (!IsNumberInRange(f[kFav], 0, 1)) return false;
+  if (!IsWholeNumberInRange(f[kFav], 0, 1)) return false;
   TakeFlags(f[kFav], f[kQiv], record);
   if (f[kName].size() > kMaxNameBytes) return false;
   record.cells[colName] = DecodeChannelText(f[kName]);

@@ -16,6 +16,11 @@
 
 namespace programlist {
 
+// The frequency cell is the first five characters of the file's kHz field.
+constexpr size_t kFrequencyDigits = 5;
+// A longer channel name rejects its line.
+constexpr size_t kMaxNameBytes = 50;
+
 // One accepted record line.
 struct ChannelRecord {
   // Cells indexed by TChannelColumn; colNumber stays empty.

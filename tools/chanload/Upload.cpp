@@ -140,8 +140,9 @@ void FinishUpload(bool rateSwitch, UploadState& state) {
   PrintTotals(state);
   if (rateSwitch) {
     if (SendBytes(kRateResetCommand, std::strlen(kRateResetCommand), kByteTimeout) == 0) {
-      if (!state.aborted && !StopRequested()) PrintAborted(errno);
-      Abort(state, errno);
+      const int error = errno;
+      if (!state.aborted && !StopRequested()) PrintAborted(error);
+      Abort(state, error);
       return;
     }
     RxEvent->Wait(kRateResetAnswerTimeout);
