@@ -302,7 +302,7 @@ TEST_F(TransferTest, AnEmptyButSuccessfulDownloadEmptiesTheList) {
 
 TEST_F(TransferTest, AnUploadDeliversExactlyTheListsLines) {
   TEditForm* window = OpenList(WriteListFile("astra.txt"));
-  SetChannel(window->Programmliste, 3, "Dritter \"Kanal\"");
+  SetChannel(window->Programmliste, 3, "{Dritter} Kanal");
   window->Tag = 0;
   std::string file;
   ASSERT_EQ(programlist::BuildProgramListText(window->Programmliste->Grid(),

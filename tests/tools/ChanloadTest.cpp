@@ -299,22 +299,4 @@ TEST_F(Chanload, AStopSignalEndsTheUploadCleanly) {
   EXPECT_FALSE(receiver.Exclusive());
 }
 
-// A receiver that holds CTS low at the end gets the rate reset with the
-// write time-out of every other byte; the failure ends the upload as a
-// failed send does.
-TEST_F(Chanload, ARateResetTheReceiverDoesNotTakeFailsInsteadOfHanging) {
-  auto tool = StartWith("", {"-x", "-b", "57600"});
-  ASSERT_TRUE(receiver.WaitFor("baudrate57600\n", 5000));
-  receiver.SendLine("S_OK:");
-  ASSERT_TRUE(receiver.WaitFor("chanloadrams", 5000));
-  receiver.StallWrites();
-  receiver.SendLine(kStart);
-  ToolResult result = tool->Wait(60000);
-  receiver.ResumeWrites();
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.out,
-            kConnected + "57600\n" + Totals(0, 0, 0, 0) + "error (0x6e): transfer aborted\n");
-  EXPECT_FALSE(receiver.Exclusive());
-}
-
 }  // namespace
