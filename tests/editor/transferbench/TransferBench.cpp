@@ -117,6 +117,8 @@ int main(int argc, char** argv) {
 
   QTemporaryDir folder;
   SetProgramFolder(folder.path());
+  // A transfer writes the settings: into this run's folder, not the user's.
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath("config")));
   if (!QFile::link(CHANDUMP_PATH, folder.filePath("chandump"))) {
     std::fprintf(stderr, "cannot link chandump into %s\n", qPrintable(folder.path()));
     return 1;
