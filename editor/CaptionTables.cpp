@@ -4,6 +4,7 @@
 #include "editor/Info.h"
 #include "editor/MDIEdit.h"
 #include "editor/MDIFrame.h"
+#include "editor/Version.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "platform/Win1252.h"
@@ -101,7 +102,7 @@ const TCaption kEditorMenu[] = {
 };
 
 // The grids' header row, columns 1 to 14 (column 0 keeps its empty header).
-const char* const kGridHeaders[2][15] = {
+const char* const kGridHeaders[2][programlist::kChannelColumnCount] = {
     {"", "Programmname", "Satellit", "Frequenz", "Polarit\xE4t", "Symbolrate", "FEC", "Service-ID",
      "PCR-PID", "A-PID", "V-PID", "FAV", "QIV", "Bouquetnr.", "Bouquetname"},
     {"", "Channel name", "Satellite", "Frequency", "Polarity", "Symbolrate", "FEC", "Service-ID",
@@ -111,7 +112,6 @@ const char* const kGridHeaders[2][15] = {
 // clang-format on
 
 // The about box.
-const char* const kInfoVersion = "Quorvandel 1.2";
 const char* const kInfoContact[2] = {"Kontakt", "Contact"};
 
 QString Text(const char* bytes) {
@@ -127,7 +127,7 @@ std::vector<TEditForm*> ListWindowsLeastRecentFirst() {
 
 void SetFrameTexts(TLanguage language) {
   FrameForm->setWindowTitle(Text("Quorvandel"));
-  FrameForm->Label1->setText(Text("Quorvandel 1.2"));
+  FrameForm->Label1->setText(Text(kVersionLine));
   for (const TCaption& caption : kFrameCaptions) {
     if (QAction* item = FrameForm->MenuItem(QLatin1String(caption.Name))) {
       item->setText(Text(caption.Text[language]));
@@ -160,10 +160,10 @@ void SetEditorTexts(TLanguage language) {
 void SetGridHeaders(TStringGrid& grid, TLanguage language) {
   programlist::CellGrid& cells = grid.Grid();
   for (int row = 1; row < cells.RowCount(); ++row) cells.SetCell(0, row, std::to_string(row));
-  for (int col = 1; col < cells.ColCount() && col < 15; ++col) {
+  for (int col = 1; col < cells.ColCount() && col < programlist::kChannelColumnCount; ++col) {
     cells.SetCell(col, 0, kGridHeaders[language][col]);
   }
-  for (int col = 0; col < grid.ColCount() && col < 15; ++col) {
+  for (int col = 0; col < grid.ColCount() && col < programlist::kChannelColumnCount; ++col) {
     grid.SetColWidths(col, CompleteViewWidths[col]);
   }
   grid.Refresh();
@@ -178,7 +178,7 @@ void SetGridHeaders(TLanguage language) {
 }
 
 void SetInfoTexts(TLanguage language) {
-  InfoForm->Label1->setText(Text(kInfoVersion));
+  InfoForm->Label1->setText(Text(kVersionLine));
   InfoForm->Label3->setText(Text(kInfoContact[language]));
 }
 

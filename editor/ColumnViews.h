@@ -3,10 +3,12 @@
 // cells stay, so everything else sees all fifteen columns in either view.
 #pragma once
 
+#include "programlist/ChannelColumn.h"
+
 // Widths of columns 0 to 14 in the complete view (also the grid headers').
-extern const int CompleteViewWidths[15];
+extern const int CompleteViewWidths[programlist::kChannelColumnCount];
 // Widths in the standard view: FEC, PCR, audio and video PID hidden.
-extern const int StandardViewWidths[15];
+extern const int StandardViewWidths[programlist::kChannelColumnCount];
 
 // Sets the complete view's widths on both grids of the active list window;
 // nothing without one.

@@ -10,6 +10,7 @@
 #include "platform/StringGrid.h"
 #include "platform/Win1252.h"
 #include "programlist/ChannelColumn.h"
+#include "programlist/ValueTables.h"
 
 #include <QHash>
 #include <QPainter>
@@ -19,6 +20,9 @@ using programlist::colEpg;
 using programlist::colFav;
 using programlist::colName;
 using programlist::colVideoPid;
+using programlist::kFlagNo;
+using programlist::kFlagYes;
+using programlist::kMaxChannelsPerGrid;
 
 namespace {
 
@@ -51,9 +55,9 @@ std::pair<QColor, QColor> DataCellColours(const TStringGrid& grid, int row, TGri
   const std::string& fav = grid.Cells(colFav, row);
   const std::string& epg = grid.Cells(colEpg, row);
   if (grid.Cells(colName, row).empty()) return {kWhite, kBlue};
-  if (fav == "ja" && epg == "nein") return {kWhite, kTeal};
-  if (fav == "ja" && epg == "ja") return {kWhite, kBlue};
-  if (fav == "nein") return {kWhite, kBlack};
+  if (fav == kFlagYes && epg == kFlagNo) return {kWhite, kTeal};
+  if (fav == kFlagYes && epg == kFlagYes) return {kWhite, kBlue};
+  if (fav == kFlagNo) return {kWhite, kBlack};
   return {palette.color(QPalette::Base), palette.color(QPalette::Text)};
 }
 
@@ -231,13 +235,13 @@ std::string TEditForm::StatisticsText() const {
   int fav = 0;
   int qiv = 0;
   for (const TStringGrid* grid : {Programmliste, R_Programmliste}) {
-    for (int row = 1; row <= 1999 && row < grid->RowCount(); ++row) {
+    for (int row = 1; row <= kMaxChannelsPerGrid && row < grid->RowCount(); ++row) {
       // Byte-wise comparison of unsigned codes: "00" and "1" count as TV, "" does not.
       const std::string& video = grid->Cells(colVideoPid, row);
       if (video.compare("0") > 0) ++tv;
       if (video == "0") ++radio;
-      if (grid->Cells(colFav, row) == "ja") ++fav;
-      if (grid->Cells(colEpg, row) == "ja") ++qiv;
+      if (grid->Cells(colFav, row) == kFlagYes) ++fav;
+      if (grid->Cells(colEpg, row) == kFlagYes) ++qiv;
     }
   }
   return "TV:    " + std::to_string(tv) + "\n\nRadio: " + std::to_string(radio) +

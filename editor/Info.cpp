@@ -1,6 +1,7 @@
 #include "editor/Info.h"
 
 #include "editor/Pictures.h"
+#include "editor/Version.h"
 #include "platform/Application.h"
 #include "platform/EventBinding.h"
 
@@ -94,7 +95,7 @@ void TInfoForm::CreateLabels() {
   Label1->setFont(ArialBold(21));
   Label1->setAlignment(Qt::AlignCenter);
   Label1->setGeometry(0, kLogoHeight + 10, width, 30);
-  Label1->setText(QStringLiteral("Quorvandel 1.2"));
+  Label1->setText(QString::fromLatin1(kVersionLine));
 
   Label3 = NewLabel(QStringLiteral("Label3"), Panel1);
   Label3->setFont(ArialBold(13));

@@ -12,10 +12,14 @@
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "programlist/ChannelColumn.h"
+#include "programlist/ValueTables.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+
+using programlist::kFlagNo;
+using programlist::kFlagYes;
 
 void TFrameForm::Cut1Click(QObject*) {
   CutRows();
@@ -88,16 +92,16 @@ void TFrameForm::SetFavQiv(const char* fav, const char* qiv) {
 
 // None of the four leaves QIV on where FAV is off.
 void TFrameForm::FAV1_AnClick(QObject*) {
-  SetFavQiv("ja", nullptr);
+  SetFavQiv(kFlagYes, nullptr);
 }
 void TFrameForm::FAV1_AusClick(QObject*) {
-  SetFavQiv("nein", "nein");
+  SetFavQiv(kFlagNo, kFlagNo);
 }
 void TFrameForm::EPG1_AnClick(QObject*) {
-  SetFavQiv("ja", "ja");
+  SetFavQiv(kFlagYes, kFlagYes);
 }
 void TFrameForm::EPG1_AusClick(QObject*) {
-  SetFavQiv(nullptr, "nein");
+  SetFavQiv(nullptr, kFlagNo);
 }
 
 void TFrameForm::TVClick(QObject*) {

@@ -12,6 +12,7 @@
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "platform/Win1252.h"
+#include "programlist/ChannelColumn.h"
 #include "programlist/MessageCatalogue.h"
 
 #include <QActionGroup>
@@ -129,8 +130,12 @@ void TEditForm::CreateToolButtons() {
 }
 
 void TEditForm::CreateGrids() {
-  Programmliste = new TStringGrid(15, 2000, "Programmliste", widget());
-  R_Programmliste = new TStringGrid(15, 2000, "R_Programmliste", widget());
+  using programlist::kChannelColumnCount;
+  using programlist::kChannelGridRowCount;
+  Programmliste =
+      new TStringGrid(kChannelColumnCount, kChannelGridRowCount, "Programmliste", widget());
+  R_Programmliste =
+      new TStringGrid(kChannelColumnCount, kChannelGridRowCount, "R_Programmliste", widget());
   R_Programmliste->hide();
   for (TStringGrid* grid : {Programmliste, R_Programmliste}) {
     grid->SetRowMoving(true);

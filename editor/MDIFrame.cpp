@@ -6,12 +6,14 @@
 #include "editor/Pictures.h"
 #include "editor/ProgramListIO.h"
 #include "editor/SettingsFile.h"
+#include "editor/Version.h"
 #include "platform/Application.h"
 #include "platform/EventBinding.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "platform/Win1252.h"
+#include "programlist/ChannelColumn.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -70,7 +72,8 @@ TFrameForm::TFrameForm(QWidget* owner) : QMainWindow(owner) {
   CreateStartScreen();
   CreateMenus();
   ConnectMenus();
-  AblageGrid = new TStringGrid(15, 2000, "AblageGrid", this);
+  AblageGrid = new TStringGrid(programlist::kChannelColumnCount, programlist::kChannelGridRowCount,
+                               "AblageGrid", this);
   AblageGrid->hide();
   AblageGrid->setEnabled(false);
   OpenFileDialog.Filter = "Text files (*.txt);;All files (*)";
@@ -97,16 +100,9 @@ TFrameForm::TFrameForm(QWidget* owner) : QMainWindow(owner) {
     *captions[i] = paths[i]->isEmpty() ? QString("...") : ShortenPath(*paths[i]);
     items[i]->setText(*captions[i]);
   }
-  if (Language == 1) {
-    SetFrameTextsGerman();
-    Deutsch1->setChecked(true);
-    Englisch1->setChecked(false);
-    SpeedBt_deu->SetDown(true);
-  } else if (Language == 2) {
-    SetFrameTextsEnglish();
-    Englisch1->setChecked(true);
-    Deutsch1->setChecked(false);
-    SpeedBt_eng->SetDown(true);
+  // The frame routines tick the language items of both menus themselves.
+  if (ApplyTexts(SetFrameTextsGerman, SetFrameTextsEnglish)) {
+    (Language == 1 ? SpeedBt_deu : SpeedBt_eng)->SetDown(true);
   }
 }
 
@@ -133,7 +129,7 @@ void TFrameForm::CreateStartScreen() {
   Image2->setObjectName("Image2");
   Image2->setGeometry(20, 15, 253, 37);
   Image2->setPixmap(LogoPicture(Image2->size()));
-  Label1 = new QLabel("Quorvandel 1.2", Panel1);
+  Label1 = new QLabel(AnsiToQString(kVersionLine), Panel1);
   Label1->setObjectName("Label1");
   Label1->setGeometry(0, 110, 293, 45);
   Label1->setAlignment(Qt::AlignCenter);
@@ -217,16 +213,11 @@ void TFrameForm::New1Click(QObject*) {
   CurrentEditor = window;
   ++NewListCounter;
   HideStartScreen();
-  if (Language == 1) {
-    SetGridHeadersGerman();
-    window->SetCaption("Liste neu" + QString::number(NewListCounter));
+  if (ApplyTexts(SetGridHeadersGerman, SetGridHeadersEnglish)) {
+    window->SetCaption((Language == 1 ? "Liste neu" : "New List") +
+                       QString::number(NewListCounter));
     AddWindowMenuItem(window);
-    SetEditorTextsGerman();
-  } else if (Language == 2) {
-    SetGridHeadersEnglish();
-    window->SetCaption("New List" + QString::number(NewListCounter));
-    AddWindowMenuItem(window);
-    SetEditorTextsEnglish();
+    ApplyTexts(SetEditorTextsGerman, SetEditorTextsEnglish);
   }
   MaximiseFrame();
 }
@@ -283,11 +274,7 @@ void TFrameForm::ChooseStartLanguage(int language) {
   (language == 1 ? SpeedBt_deu : SpeedBt_eng)->SetDown(true);
   Language = language;
   SaveSettings();
-  if (language == 1) {
-    SetFrameTextsGerman();
-  } else {
-    SetFrameTextsEnglish();
-  }
+  ApplyTexts(SetFrameTextsGerman, SetFrameTextsEnglish);
   New1Click(this);
 }
 
@@ -307,15 +294,9 @@ void TFrameForm::SwitchLanguage(int language) {
   Deutsch1->setChecked(language == 1);
   Englisch1->setChecked(language == 2);
   Language = language;
-  if (language == 1) {
-    SetEditorTextsGerman();
-    SetFrameTextsGerman();
-    SetGridHeadersGerman();
-  } else {
-    SetEditorTextsEnglish();
-    SetFrameTextsEnglish();
-    SetGridHeadersEnglish();
-  }
+  ApplyTexts(SetEditorTextsGerman, SetEditorTextsEnglish);
+  ApplyTexts(SetFrameTextsGerman, SetFrameTextsEnglish);
+  ApplyTexts(SetGridHeadersGerman, SetGridHeadersEnglish);
   SaveSettings();
   for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
     if ((*it)->isMaximized()) {
