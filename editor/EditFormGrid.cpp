@@ -98,23 +98,34 @@ namespace {
 // Laid-out cell texts. A list shows the same few texts over and over
 // (satellites, polarities, FEC, flags, bouquets), and laying a text out is
 // the dearest part of painting a cell; the cache is dropped when it grows.
-QHash<QByteArray, QStaticText>& LaidOutTexts() {
+// Texts are laid out in the font they are drawn with, so their widths place
+// them right from the first paint; another font starts the cache afresh.
+struct TLaidOutTexts {
+  QFont Font;
+  QHash<QByteArray, QStaticText> Texts;
+};
+
+TLaidOutTexts& LaidOutTexts() {
   // Kept to the end of the process: laid-out texts must not outlive the
   // application object in a static's destructor.
-  static auto& texts = *new QHash<QByteArray, QStaticText>;
-  return texts;
+  static auto& cache = *new TLaidOutTexts;
+  return cache;
 }
 
-const QStaticText& LaidOutText(const std::string& text) {
-  QHash<QByteArray, QStaticText>& texts = LaidOutTexts();
-  if (texts.size() > 4096) texts.clear();
+const QStaticText& LaidOutText(const std::string& text, const QFont& font) {
+  TLaidOutTexts& cache = LaidOutTexts();
+  if (cache.Texts.size() > 4096 || cache.Font != font) {
+    cache.Texts.clear();
+    cache.Font = font;
+  }
   const QByteArray key = QByteArray::fromStdString(text);
-  auto it = texts.find(key);
-  if (it == texts.end()) {
+  auto it = cache.Texts.find(key);
+  if (it == cache.Texts.end()) {
     QStaticText laidOut(AnsiToQString(text));
     laidOut.setTextFormat(Qt::PlainText);
     laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
-    it = texts.insert(key, laidOut);
+    laidOut.prepare(QTransform(), font);
+    it = cache.Texts.insert(key, laidOut);
   }
   return *it;
 }
@@ -122,13 +133,13 @@ const QStaticText& LaidOutText(const std::string& text) {
 }  // namespace
 
 void ForgetLaidOutCellTexts() {
-  LaidOutTexts().clear();
+  LaidOutTexts().Texts.clear();
 }
 
 void DrawCellText(QPainter& canvas, const std::string& text, const QRect& rect, int alignment) {
   canvas.fillRect(rect, canvas.brush().color());
   if (text.empty()) return;
-  const QStaticText& laidOut = LaidOutText(text);
+  const QStaticText& laidOut = LaidOutText(text, canvas.font());
   const int width = static_cast<int>(laidOut.size().width());
   const int height = canvas.fontMetrics().height();
   const int left = rect.left();

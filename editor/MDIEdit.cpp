@@ -8,6 +8,7 @@
 #include "editor/ProgramListIO.h"
 #include "editor/SettingsFile.h"
 #include "platform/Application.h"
+#include "platform/DesignedFont.h"
 #include "platform/EventBinding.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
@@ -59,6 +60,8 @@ TEditForm::TEditForm(QWidget*) : QMdiSubWindow(nullptr) {
   setObjectName("EditForm");
   auto* body = new QWidget(this);
   body->setAutoFillBackground(true);
+  // The form's designed font; every control on it, the grids first, takes it.
+  body->setFont(DesignedFont("MS Sans Serif", -11));
   auto* layout = new QVBoxLayout(body);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -67,7 +70,7 @@ TEditForm::TEditForm(QWidget*) : QMdiSubWindow(nullptr) {
   Panel1->setFixedHeight(41);
   layout->addWidget(Panel1);
   CreateToolButtons();
-  CreateGrids();
+  CreateGrids(body);
   layout->addWidget(Programmliste, 1);
   layout->addWidget(R_Programmliste, 1);
   ControlBar1 = new QFrame(body);
@@ -129,13 +132,12 @@ void TEditForm::CreateToolButtons() {
   row->addStretch(1);
 }
 
-void TEditForm::CreateGrids() {
+void TEditForm::CreateGrids(QWidget* body) {
   using programlist::kChannelColumnCount;
   using programlist::kChannelGridRowCount;
-  Programmliste =
-      new TStringGrid(kChannelColumnCount, kChannelGridRowCount, "Programmliste", widget());
+  Programmliste = new TStringGrid(kChannelColumnCount, kChannelGridRowCount, "Programmliste", body);
   R_Programmliste =
-      new TStringGrid(kChannelColumnCount, kChannelGridRowCount, "R_Programmliste", widget());
+      new TStringGrid(kChannelColumnCount, kChannelGridRowCount, "R_Programmliste", body);
   R_Programmliste->hide();
   for (TStringGrid* grid : {Programmliste, R_Programmliste}) {
     grid->SetRowMoving(true);

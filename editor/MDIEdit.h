@@ -132,7 +132,8 @@ class TEditForm : public QMdiSubWindow, public TPrintedList {
 
  private:
   void CreateToolButtons();
-  void CreateGrids();
+  // Both grids, children of the window's body so they take its font.
+  void CreateGrids(QWidget* body);
   void CreatePopupMenu();
 };
 

@@ -244,7 +244,7 @@ void ExpectGridHeaders(const TStringGrid& grid, const char* qivHeader, const cha
     EXPECT_EQ(grid.ColWidths(col), CompleteViewWidths[col]) << col;
     sum += grid.ColWidths(col);
   }
-  EXPECT_EQ(sum, 1000);
+  EXPECT_EQ(sum, 1001);  // the designed 1000 and one pixel more for "Service-ID"
 }
 
 void ExpectHeaderRow(const TStringGrid& grid, bool german) {
