@@ -5,6 +5,7 @@
 #include "editor/MDIEdit.h"
 #include "editor/MDIFrame.h"
 #include "editor/Version.h"
+#include "platform/QtTexts.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "platform/Win1252.h"
@@ -137,6 +138,9 @@ void SetFrameTexts(TLanguage language) {
   FrameForm->Deutsch2->setChecked(language == German);
   FrameForm->Englisch1->setChecked(language == English);
   FrameForm->Englisch2->setChecked(language == English);
+  // Every language choice passes here: Qt's standard buttons and file
+  // dialogs follow it.
+  UseQtTexts(language == German ? TQtTextsLanguage::German : TQtTextsLanguage::English);
 }
 
 void SetEditorTexts(TLanguage language) {

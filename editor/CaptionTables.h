@@ -16,7 +16,8 @@ bool ApplyTexts(void (*german)(), void (*english)());
 
 // The main window: title, version label, every menu item, and the ticks of
 // the language items of both language menus (the start-screen flag buttons
-// are left alone).
+// are left alone); Qt's own texts (standard buttons, file dialogs) take the
+// same language.
 void SetFrameTextsGerman();
 void SetFrameTextsEnglish();
 

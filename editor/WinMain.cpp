@@ -11,6 +11,7 @@
 #include "platform/Application.h"
 #include "platform/GuardedApplication.h"
 #include "platform/IniFile.h"
+#include "platform/QtTexts.h"
 #include "platform/SingleInstance.h"
 
 #include <QFile>
@@ -119,5 +120,7 @@ int WinMain(int argc, char** argv) {
   TGuardedApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(kProgramName));
   QApplication::setWindowIcon(WindowIconPicture());
+  // German until the settings say otherwise, as the designed texts are.
+  UseQtTexts(TQtTextsLanguage::German);
   return RunQuorvandel(TSingleInstance::DefaultName(QString::fromLatin1(kProgramName)));
 }

@@ -11,9 +11,13 @@
 #include <QActionGroup>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -188,6 +192,39 @@ TEST_F(MainWindowTest, LanguageSwitchRetextsEveryListWindowAndKeepsThemMaximised
   EXPECT_TRUE(Ticked("Deutsch1"));
   EXPECT_TRUE(Ticked("Deutsch2"));
   EXPECT_EQ(FrameForm->Language, 1);
+}
+
+// What Qt itself says: the standard buttons of the close question and the
+// labels of a file dialog.
+std::vector<std::string> QtOwnTexts() {
+  QMessageBox box(QMessageBox::Question, "", "",
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  const auto* lookIn = dialog.findChild<QLabel*>("lookInLabel");
+  const auto* fileName = dialog.findChild<QLabel*>("fileNameLabel");
+  return {box.button(QMessageBox::Yes)->text().toStdString(),
+          box.button(QMessageBox::No)->text().toStdString(),
+          box.button(QMessageBox::Cancel)->text().toStdString(),
+          lookIn ? lookIn->text().toStdString() : "?",
+          fileName ? fileName->text().toStdString() : "?"};
+}
+
+TEST_F(MainWindowTest, QtsOwnButtonsAndDialogsSpeakTheLanguageOfEveryLanguageChoice) {
+  const std::vector<std::string> german{"&Ja", "&Nein", "Abbrechen", "Suchen in:", "Datei&name:"};
+  const std::vector<std::string> english{"&Yes", "&No", "Cancel", "Look in:", "File &name:"};
+  EXPECT_EQ(QtOwnTexts(), german);  // the default
+  FrameForm->SpeedBt_eng->click();  // the start screen's flag
+  ProcessEvents();
+  EXPECT_EQ(QtOwnTexts(), english);
+  TEditForm* window = FrameForm->ActiveEditor();
+  ASSERT_NE(window, nullptr);
+  Click(window, "SpeedBtDeu");  // a list window's flag
+  EXPECT_EQ(QtOwnTexts(), german);
+  Trigger("Englisch2");  // the settings menu
+  EXPECT_EQ(QtOwnTexts(), english);
+  Trigger("Deutsch2");
+  EXPECT_EQ(QtOwnTexts(), german);
 }
 
 TEST_F(MainWindowTest, TileSetsWindowsSideBySideAndCascadeOneAboveTheOther) {
