@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "programlist/MessageCatalogue.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -81,8 +82,10 @@ void TFrameForm::Dateiname4Click(QObject*) {
 }
 
 void TFrameForm::FormShow(QObject*) {
-  const QString path = ParamStr(1);
-  if (path.isEmpty()) return;
+  if (ParamStr(1).isEmpty()) return;
+  // Made absolute against the folder the program was started in, so the
+  // caption, the recent-file entry and a later Save all name the same file.
+  const QString path = QDir::cleanPath(QFileInfo(ParamStr(1)).absoluteFilePath());
   TEditForm* window = OpenListFile(path, false, false);
   if (window == nullptr) return;
   PushRecentFile(path);

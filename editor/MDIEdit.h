@@ -126,8 +126,15 @@ class TEditForm : public QMdiSubWindow, public TPrintedList {
   int& PrintRowField() override;
   int PrintLanguage() const override;
 
+  // The size the window takes when it is not maximised: the standard view's
+  // columns and twenty rows, with the tool buttons, the bottom bar, the frame
+  // and the title bar (WindowPlacement.cpp).
+  QSize NormalSize() const;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Restored from maximised or minimised: FitIntoArea.
+  void changeEvent(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
@@ -135,6 +142,8 @@ class TEditForm : public QMdiSubWindow, public TPrintedList {
   // Both grids, children of the window's body so they take its font.
   void CreateGrids(QWidget* body);
   void CreatePopupMenu();
+  // Fully inside the main window's area, and NormalSize where the area has room.
+  void FitIntoArea();
 };
 
 // Column whose header cell is drawn pressed; 20 = none. Shared by all grids.

@@ -150,6 +150,8 @@ void TFrameForm::CreateStartScreen() {
   MDIClient = new QMdiArea(client);
   MDIClient->setObjectName("MDIClient");
   MDIClient->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Closing the active list window brings forward the one active before it.
+  MDIClient->setActivationOrder(QMdiArea::ActivationHistoryOrder);
   MDIClient->hide();
   layout->addWidget(MDIClient);
   setCentralWidget(client);
@@ -195,6 +197,7 @@ void TFrameForm::AddMaximiseButton() {
 }
 
 void TFrameForm::MaximiseFrame() {
+  GiveUsefulNormalSize();
   if (isVisible()) {
     showMaximized();
   } else {

@@ -181,8 +181,15 @@ class TFrameForm : public QMainWindow {
   template <typename Handler>
   void On(QAction* item, Handler handler);
   void ApplyGridHeaders();
+  // Room for the whole menu bar and a restored list window (WindowPlacement.cpp).
+  QSize UsefulSize() const;
+  // Once, before the window is first maximised: the size a later restore
+  // returns to becomes UsefulSize (as far as the screen allows), centred,
+  // instead of the start screen's.
+  void GiveUsefulNormalSize();
 
   bool shownOnce_ = false;
+  bool usefulNormalSize_ = false;
 };
 
 // The main window; set by its constructor.

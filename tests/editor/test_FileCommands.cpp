@@ -360,16 +360,21 @@ TEST_F(CommandLineTest, TheFirstArgumentOpensAndIsPushedEvenWhenKnown) {
   EXPECT_TRUE(FrameForm->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 }
 
-TEST_F(CommandLineTest, ARelativeArgumentStaysRelativeWithAnEmptyCaption) {
-  WriteListFile("astra.txt");
-  const QString workingFolder = QDir::currentPath();
-  QDir::setCurrent(dir_.path());
-  Start({"astra.txt"});
-  QDir::setCurrent(workingFolder);
+TEST_F(CommandLineTest, ARelativeArgumentIsMadeAbsoluteAgainstTheStartFolder) {
+  const QString astra = WriteListFile("astra.txt");
+  ASSERT_TRUE(QDir().mkpath(PathOf("lists")));
+  const QString started = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(PathOf("lists")));
+  Start({"../astra.txt"});
+  QDir::setCurrent(started);
   ASSERT_EQ(FrameForm->ListWindows().size(), 1u);
-  EXPECT_EQ(FrameForm->RecentFile1, "astra.txt");
-  EXPECT_EQ(FrameForm->Dateiname1->text(), "");
-  EXPECT_EQ(FrameForm->ListWindows().front()->Caption(), "astra.txt");
+  TEditForm* window = FrameForm->ListWindows().front();
+  EXPECT_EQ(window->ListFileName, astra);
+  EXPECT_EQ(window->Caption(), "astra.txt");
+  EXPECT_EQ(window->Programmliste->Cells(1, 1), "Testkanal 1");
+  EXPECT_EQ(FrameForm->RecentFile1, astra);
+  EXPECT_EQ(FrameForm->Dateiname1->text(), ShortenPath(astra));
+  EXPECT_FALSE(FrameForm->Dateiname1->text().isEmpty());
 }
 
 }  // namespace

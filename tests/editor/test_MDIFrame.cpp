@@ -227,6 +227,21 @@ TEST_F(MainWindowTest, QtsOwnButtonsAndDialogsSpeakTheLanguageOfEveryLanguageCho
   EXPECT_EQ(QtOwnTexts(), german);
 }
 
+TEST_F(MainWindowTest, ClosingTheActiveWindowBringsForwardTheOneActiveBeforeIt) {
+  TEditForm* first = NewList();
+  TEditForm* second = NewList();
+  TEditForm* third = NewList();
+  FrameForm->MDIClient->setActiveSubWindow(first);  // then: first, third, second
+  ProcessEvents();
+  Trigger("Close1");
+  EXPECT_EQ(FrameForm->ActiveEditor(), third);
+  EXPECT_TRUE(third->isMaximized());
+  Trigger("Close1");
+  EXPECT_EQ(FrameForm->ActiveEditor(), second);
+  EXPECT_EQ(WindowMenuCaptions(), QStringList{"&2 Liste neu2"});
+  EXPECT_TRUE(FrameForm->WindowItems->actions().front()->isChecked());
+}
+
 TEST_F(MainWindowTest, TileSetsWindowsSideBySideAndCascadeOneAboveTheOther) {
   TEditForm* first = NewList();
   TEditForm* second = NewList();
