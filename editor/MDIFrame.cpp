@@ -14,6 +14,7 @@
 #include "platform/StringGrid.h"
 #include "platform/Win1252.h"
 #include "programlist/ChannelColumn.h"
+#include "programlist/MessageCatalogue.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -311,22 +312,30 @@ void TFrameForm::SwitchLanguage(int language) {
 
 void TFrameForm::SetHelpFileForLanguage() {
   if (Language == 2) {
-    Application->HelpFile = ProgramFolder() + "Quorvandel_eng.hlp";
+    Application->HelpFile = ProgramFolder() + "Quorvandel_eng.html";
   } else if (Language == 1) {
-    Application->HelpFile = ProgramFolder() + "Quorvandel_deu.hlp";
+    Application->HelpFile = ProgramFolder() + "Quorvandel_deu.html";
   }
 }
 
-void TFrameForm::Contents1Click(QObject*) {
+void TFrameForm::ShowHelp() {
   SetHelpFileForLanguage();
-  Application->OpenHelp();
+  const THelpResult result = Application->OpenHelp();
+  if (result == THelpResult::Opened) return;
+  const int message = result == THelpResult::Missing ? 30 : 31;
+  Application->MessageBox(programlist::FormatMessage(programlist::MessageText(Language, message),
+                                                     {QStringToAnsi(Application->HelpFile)}),
+                          programlist::MessageCaption(Language, 1), MB_OK | MB_ICONINFORMATION);
+}
+
+void TFrameForm::Contents1Click(QObject*) {
+  ShowHelp();
 }
 
 void TFrameForm::SearchforHelpOn1Click(QObject*) {
-  // The desktop's handler has no search entry point of its own: the help
-  // file opens, and its viewer offers the search.
-  SetHelpFileForLanguage();
-  Application->OpenHelp();
+  // A browser has no search entry point to open a page at: the help page
+  // opens, and the browser's own find serves the search.
+  ShowHelp();
 }
 
 void TFrameForm::About1Click(QObject*) {

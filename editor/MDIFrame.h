@@ -170,6 +170,9 @@ class TFrameForm : public QMainWindow {
   void ChooseStartLanguage(int language);
   void SwitchLanguage(int language);
   void SetHelpFileForLanguage();
+  // The help page of the language in the desktop's browser; a notice naming
+  // the file when it is missing or nothing can show it.
+  void ShowHelp();
   void OpenRecentFile(const QString& path);
   // Opens path in a new list window, or, when it is no readable regular file,
   // says why and returns null with nothing changed.

@@ -156,18 +156,15 @@ std::optional<QString> TApplication::SaveFileDialog(const QString& filter,
   return NextFileName(TShownKind::SaveDialog, presetFile, AskSaveFile, filter, defaultExtension);
 }
 
-bool TApplication::OpenHelp() {
-  if (!QFileInfo(HelpFile).isFile()) {
-    // The help viewer would have said so itself; without one we say it.
-    MessageBox("Die Hilfedatei wurde nicht gefunden / The help file was not found:\n" +
-                   QStringToAnsi(HelpFile),
-               Title, MB_OK | MB_ICONSTOP);
-    return false;
-  }
+THelpResult TApplication::OpenHelp() {
+  if (!QFileInfo(HelpFile).isFile()) return THelpResult::Missing;
+  const bool handedOver =
+      TestMode
+          ? TestHelpViewer
+          : QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(HelpFile).absoluteFilePath()));
+  if (!handedOver) return THelpResult::NoViewer;
   shown_.push_back({TShownKind::Help, HelpFile.toStdString(), "", 0, true});
-  if (!TestMode)
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(HelpFile).absoluteFilePath()));
-  return true;
+  return THelpResult::Opened;
 }
 
 void TApplication::OpenUrl(const QString& url) {

@@ -42,6 +42,9 @@ enum : int {
 // Message box answers as the Windows message box returns them.
 enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
+// What became of a request to open the help file.
+enum class THelpResult { Opened, Missing, NoViewer };
+
 // What kind of window a record stands for.
 enum class TShownKind { MessageBox, Message, Exception, OpenDialog, SaveDialog, Help, Url, Modal };
 
@@ -89,10 +92,11 @@ class TApplication {
   std::optional<QString> SaveFileDialog(const QString& filter, const QString& presetFile,
                                         const QString& defaultExtension);
 
-  // Opens HelpFile with the desktop's default handler. A missing file gives a
-  // stop box saying which help file was not found; returns whether the file
-  // was handed over.
-  bool OpenHelp();
+  // Opens HelpFile with the desktop's default handler (the browser, for the
+  // HTML help pages). Shows nothing itself: Missing when there is no such
+  // file, NoViewer when the desktop has nothing to open it with, so the
+  // caller can say so in the program's language.
+  THelpResult OpenHelp();
 
   // Opens a web address with the desktop's default handler; a failure is not
   // reported (the caller shows nothing either). In test mode it is only
@@ -118,6 +122,8 @@ class TApplication {
   // Test mode: nothing ever blocks; unanswered boxes and dialogs are recorded
   // and cancel; help and addresses are recorded, not opened.
   bool TestMode = false;
+  // Test mode: whether the desktop has something to open the help file with.
+  bool TestHelpViewer = true;
   // Queues the answer the next message box (or ShowMessage/ShowException box)
   // returns.
   void QueueAnswer(int answer) { answers_.push_back(answer); }

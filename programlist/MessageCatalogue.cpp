@@ -112,6 +112,13 @@ const Message kMessages[] = {
     {29,
      {"Nicht alle empfangenen Programme konnten geladen werden:",
       "Not all received channels could be loaded:"}},
+    // %1 the help page of the language: missing beside the program, or
+    // nothing on the desktop to show it with.
+    {30, {"Die Hilfedatei %1 wurde nicht gefunden.", "The help file %1 was not found."}},
+    {31,
+     {"F\xFCr die Hilfedatei %1 ist kein Programm zum Anzeigen eingerichtet. Bitte \xF6"
+      "ffnen Sie sie mit einem Webbrowser.",
+      "No program is set up to show the help file %1. Please open it with a web browser."}},
     {50,
      {"Die Datei ist kein gespeicherter Bericht oder ist besch\xE4" "digt!",
       "The file is not a saved report or is damaged!"}},

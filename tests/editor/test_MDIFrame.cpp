@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -258,34 +259,60 @@ TEST_F(MainWindowTest, TileSetsWindowsSideBySideAndCascadeOneAboveTheOther) {
   EXPECT_EQ(first->height(), second->height());
 }
 
-TEST_F(MainWindowTest, HelpOpensTheLanguagesFileOrSaysItIsMissing) {
-  Trigger("Contents1");
+TEST_F(MainWindowTest, HelpOpensTheLanguagesPageOrNamesTheFileInTheLanguage) {
+  const std::string german = PathOf("Quorvandel_deu.html").toStdString();
+  const std::string english = PathOf("Quorvandel_eng.html").toStdString();
+  Trigger("Contents1");  // no page in this program folder
   ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_NE(Boxes()[0].Text.find("Quorvandel_deu.hlp"), std::string::npos);
-  EXPECT_EQ(Boxes()[0].Flags, MB_OK | MB_ICONSTOP);
-  EXPECT_EQ(app_.HelpFile, PathOf("Quorvandel_deu.hlp"));
+  EXPECT_EQ(Boxes()[0].Text, "Die Hilfedatei " + german + " wurde nicht gefunden.");
+  EXPECT_EQ(Boxes()[0].Caption, "Hinweis");
+  EXPECT_EQ(Boxes()[0].Flags, MB_OK | MB_ICONINFORMATION);
 
-  WriteFile("Quorvandel_eng.hlp", "help");
+  WriteFile("Quorvandel_eng.html", "<html></html>");
   FrameForm->Language = 2;
   Trigger("SearchforHelpOn1");
   ASSERT_EQ(app_.Shown().back().Kind, TShownKind::Help);
-  EXPECT_EQ(app_.Shown().back().Text, PathOf("Quorvandel_eng.hlp").toStdString());
+  EXPECT_EQ(app_.Shown().back().Text, english);
+
+  app_.TestHelpViewer = false;  // a desktop without a browser
+  app_.ClearRecords();
+  Trigger("Contents1");
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].Text, "No program is set up to show the help file " + english +
+                                 ". Please open it with a web browser.");
+  EXPECT_EQ(Boxes()[0].Caption, "Info");
+  app_.TestHelpViewer = true;
 
   FrameForm->Language = 3;  // only a hand-edited settings file brings this
   Trigger("Contents1");
-  EXPECT_EQ(app_.HelpFile, PathOf("Quorvandel_eng.hlp"));
+  EXPECT_EQ(app_.HelpFile, PathOf("Quorvandel_eng.html"));
 
   // A program folder whose name the code page cannot spell still finds its help.
   const QString folder = PathOf(QString::fromUtf8("\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB3")) + "/";
   ASSERT_TRUE(QDir().mkpath(folder));
-  ASSERT_TRUE(QFile::copy(PathOf("Quorvandel_eng.hlp"), folder + "Quorvandel_eng.hlp"));
+  ASSERT_TRUE(QFile::copy(PathOf("Quorvandel_eng.html"), folder + "Quorvandel_eng.html"));
   SetProgramFolder(folder);
   FrameForm->Language = 2;
   app_.ClearRecords();
   Trigger("Contents1");
   ASSERT_EQ(app_.Shown().size(), 1u);
   EXPECT_EQ(app_.Shown()[0].Kind, TShownKind::Help);
-  EXPECT_EQ(app_.HelpFile, folder + "Quorvandel_eng.hlp");
+  EXPECT_EQ(app_.HelpFile, folder + "Quorvandel_eng.html");
+}
+
+// The help pages the build puts beside the program: one per language, with
+// the build's version and what a user needs to connect the receiver.
+TEST(HelpPagesTest, LieBesideTheProgramInBothLanguages) {
+  const QString programFolder = QCoreApplication::applicationDirPath() + "/../../bin/";
+  for (const char* page : {"Quorvandel_deu.html", "Quorvandel_eng.html"}) {
+    QFile file(programFolder + page);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page;
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains("<title>Quorvandel " QUORVANDEL_VERSION)) << page;
+    for (const char* needed : {"/dev/ttyS0", "/dev/ttyS3", "QUORVANDEL_COM", "dialout"}) {
+      EXPECT_TRUE(text.contains(needed)) << page << ": " << needed;
+    }
+  }
 }
 
 TEST_F(MainWindowTest, AboutShowsTheBoxModallyInTheLanguage) {

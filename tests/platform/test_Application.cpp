@@ -82,17 +82,19 @@ TEST_F(ApplicationTest, FileDialogsTakeQueuedPathsAndAddTheDefaultExtension) {
   EXPECT_FALSE(app_.Shown().back().Answered);
 }
 
-TEST_F(ApplicationTest, HelpOpensAnExistingFileAndSaysWhichIsMissing) {
+TEST_F(ApplicationTest, HelpOpensAnExistingFileAndTellsWhyNot) {
   QTemporaryDir dir;
-  app_.HelpFile = dir.filePath("Quorvandel_deu.hlp");
-  EXPECT_FALSE(app_.OpenHelp());
-  ASSERT_EQ(app_.Shown().size(), 1u);
-  EXPECT_NE(app_.Shown()[0].Text.find(app_.HelpFile.toStdString()), std::string::npos);
-  EXPECT_EQ(app_.Shown()[0].Flags, MB_OK | MB_ICONSTOP);
-  QFile file(dir.filePath("Quorvandel_deu.hlp"));
+  app_.HelpFile = dir.filePath("Quorvandel_deu.html");
+  EXPECT_EQ(app_.OpenHelp(), THelpResult::Missing);
+  EXPECT_TRUE(app_.Shown().empty());  // the caller says so, in its language
+  QFile file(dir.filePath("Quorvandel_deu.html"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
-  EXPECT_TRUE(app_.OpenHelp());
+  app_.TestHelpViewer = false;
+  EXPECT_EQ(app_.OpenHelp(), THelpResult::NoViewer);
+  EXPECT_TRUE(app_.Shown().empty());
+  app_.TestHelpViewer = true;
+  EXPECT_EQ(app_.OpenHelp(), THelpResult::Opened);
   EXPECT_EQ(app_.Shown().back().Kind, TShownKind::Help);
   app_.OpenUrl("https://example.org/");
   EXPECT_EQ(app_.Shown().back().Kind, TShownKind::Url);

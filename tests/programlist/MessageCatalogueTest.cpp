@@ -51,6 +51,22 @@ TEST(MessageText, PastingPastTheEndOfTheListIsRefusedInBothLanguages) {
             "Please make room at the end of the list first.");
 }
 
+TEST(MessageText, HelpMessagesNameTheFileInTheirLanguage) {
+  const std::string path = "/opt/q/Quorvandel_deu.html %1 %s";  // no format in a path
+  EXPECT_EQ(FormatMessage(MessageText(1, 30), {path}),
+            "Die Hilfedatei /opt/q/Quorvandel_deu.html %1 %s wurde nicht gefunden.");
+  EXPECT_EQ(FormatMessage(MessageText(2, 30), {path}),
+            "The help file /opt/q/Quorvandel_deu.html %1 %s was not found.");
+  EXPECT_EQ(FormatMessage(MessageText(1, 31), {"h.html"}),
+            "F\xFCr die Hilfedatei h.html ist kein Programm zum Anzeigen eingerichtet. Bitte "
+            "\xF6"
+            "ffnen Sie sie mit einem Webbrowser.");
+  EXPECT_EQ(
+      FormatMessage(MessageText(2, 31), {"h.html"}),
+      "No program is set up to show the help file h.html. Please open it with a web browser.");
+  EXPECT_EQ(MessageText(3, 30), "");
+}
+
 TEST(MessageText, UnknownLanguageOrNumberGivesEmptyText) {
   const std::pair<int, int> cases[] = {{1, 0}, {1, 999}, {2, -1},  {3, 1},
                                        {0, 1}, {-1, 5},  {2, 1000}};
