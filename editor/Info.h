@@ -24,13 +24,15 @@ class TInfoForm : public QDialog {
   // Builds the hidden box; sets InfoForm to itself first.
   explicit TInfoForm(QWidget* owner = nullptr);
 
-  QFrame* Panel1;
-  QLabel* Image1;  // background picture filling the panel inside its border
-  QLabel* Image2;  // logo strip along the top of the panel
-  QLabel* Label1;  // program name and version
-  QLabel* Label3;  // contact caption
-  QLabel* Label2;  // the home page link
-  QPushButton* BitBtn1;
+  // Null until built: the panel's event filter sees events (children being
+  // added) while the labels are still being made.
+  QFrame* Panel1 = nullptr;
+  QLabel* Image1 = nullptr;  // background picture filling the panel inside its border
+  QLabel* Image2 = nullptr;  // logo strip along the top of the panel
+  QLabel* Label1 = nullptr;  // program name and version
+  QLabel* Label3 = nullptr;  // contact caption
+  QLabel* Label2 = nullptr;  // the home page link
+  QPushButton* BitBtn1 = nullptr;
 
   // The home page address the link shows and opens.
   static QString HomePage();

@@ -31,6 +31,8 @@ QMetaObject::Connection Bind(Sender* sender, Signal signal, Receiver* receiver, 
       if constexpr (std::is_member_function_pointer_v<Handler>) {
         (receiver->*handler)(sender);
       } else {
+        static_cast<void>(sender);  // taken only by member handlers
+        static_cast<void>(receiver);
         handler();
       }
     });

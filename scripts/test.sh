@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the normal build (core, tools, editor),
-# then the core and the tools again under AddressSanitizer and
-# UndefinedBehaviorSanitizer with clang, which also runs the reader's fuzzer
-# for a short, bounded time.
+# then everything again under AddressSanitizer and UndefinedBehaviorSanitizer
+# with clang (the editor's tests offscreen, as in the normal build), which also
+# runs the reader's fuzzer for a short, bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -15,7 +15,7 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DQUORVANDEL_WITH_EDITOR=OFF -DQUORVANDEL_BENCHMARKS=OFF \
+  -DQUORVANDEL_WITH_EDITOR=ON -DQUORVANDEL_BENCHMARKS=OFF \
   -DQUORVANDEL_SANITIZE=ON -DQUORVANDEL_FUZZ=ON -DQUORVANDEL_WERROR=ON
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
