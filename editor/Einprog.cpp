@@ -9,6 +9,7 @@
 #include "platform/StringGrid.h"
 #include "platform/Win1252.h"
 #include "programlist/ChannelColumn.h"
+#include "programlist/ValueTables.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -254,9 +255,9 @@ void TPr_Form::ShowCells(const CellRow& cells, Saved saved) {
     saved(col);
   }
   // Setting a box runs its handler, which may rewrite the flag cells.
-  CheckBox1->setChecked(cells[colFav] == "ja");
+  CheckBox1->setChecked(cells[colFav] == kFlagYes);
   saved(colFav);
-  CheckBox2->setChecked(cells[colEpg] == "ja");
+  CheckBox2->setChecked(cells[colEpg] == kFlagYes);
   saved(colEpg);
   SetTextFromCode(Edit11, AnsiToQString(cells[colBouquetNumber]));
   saved(colBouquetNumber);
@@ -326,20 +327,20 @@ void TPr_Form::WriteFlag(int column, const char* text) {
 
 void TPr_Form::CheckBox1Click(QObject*) {
   if (CheckBox1->isChecked()) {
-    WriteFlag(colFav, "ja");
+    WriteFlag(colFav, kFlagYes);
   } else {
-    WriteFlag(colFav, "nein");
-    WriteFlag(colEpg, "nein");
+    WriteFlag(colFav, kFlagNo);
+    WriteFlag(colEpg, kFlagNo);
     CheckBox2->setChecked(false);
   }
 }
 
 void TPr_Form::CheckBox2Click(QObject*) {
   if (CheckBox2->isChecked()) {
-    WriteFlag(colFav, "ja");
-    WriteFlag(colEpg, "ja");
+    WriteFlag(colFav, kFlagYes);
+    WriteFlag(colEpg, kFlagYes);
     CheckBox1->setChecked(true);
   } else {
-    WriteFlag(colEpg, "nein");
+    WriteFlag(colEpg, kFlagNo);
   }
 }
