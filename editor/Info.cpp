@@ -4,6 +4,7 @@
 #include "editor/Version.h"
 #include "platform/Application.h"
 #include "platform/EventBinding.h"
+#include "platform/Win1252.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -95,7 +96,7 @@ void TInfoForm::CreateLabels() {
   Label1->setFont(ArialBold(21));
   Label1->setAlignment(Qt::AlignCenter);
   Label1->setGeometry(0, kLogoHeight + 10, width, 30);
-  Label1->setText(QString::fromLatin1(kVersionLine));
+  Label1->setText(AnsiToQString(kVersionLine));
 
   Label3 = NewLabel(QStringLiteral("Label3"), Panel1);
   Label3->setFont(ArialBold(13));

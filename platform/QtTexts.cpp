@@ -12,21 +12,20 @@ QPointer<QTranslator> german;
 
 }  // namespace
 
-bool UseQtTexts(TQtTextsLanguage language) {
+void UseQtTexts(TQtTextsLanguage language) {
   if (language == TQtTextsLanguage::English) {
     if (german) {
       QCoreApplication::removeTranslator(german);
       delete german;
     }
-    return true;
+    return;
   }
-  if (german) return true;  // already German: no needless re-texting of every widget
+  if (german) return;  // already German: no needless re-texting of every widget
   auto* catalogue = new QTranslator(QCoreApplication::instance());
   if (!catalogue->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     delete catalogue;
-    return false;
+    return;
   }
   QCoreApplication::installTranslator(catalogue);
   german = catalogue;
-  return true;
 }

@@ -10,6 +10,6 @@
 
 enum class TQtTextsLanguage { German, English };
 
-// Makes Qt speak language from now on (needs the QApplication). Returns false
-// when German was asked for and its catalogue is missing: Qt stays English.
-bool UseQtTexts(TQtTextsLanguage language);
+// Makes Qt speak language from now on (needs the QApplication). Without the
+// German catalogue Qt stays English.
+void UseQtTexts(TQtTextsLanguage language);
