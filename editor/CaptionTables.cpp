@@ -5,6 +5,7 @@
 #include "editor/MDIEdit.h"
 #include "editor/MDIFrame.h"
 #include "editor/Version.h"
+#include "platform/LanguageTexts.h"
 #include "platform/QtTexts.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
@@ -214,14 +215,5 @@ void SetInfoTextsEnglish() {
 }
 
 bool ApplyTexts(void (*german)(), void (*english)()) {
-  switch (FrameForm->Language) {
-    case 1:
-      german();
-      return true;
-    case 2:
-      english();
-      return true;
-    default:
-      return false;
-  }
+  return ApplyTextsOf(FrameForm->Language, german, english);
 }

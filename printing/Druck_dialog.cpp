@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/EventBinding.h"
 #include "platform/InputHabits.h"
+#include "platform/LanguageTexts.h"
 #include "platform/StringGrid.h"
 #include "platform/Win1252.h"
 #include "printing/Grid_drucken1.h"
@@ -220,11 +221,7 @@ void TDruckdialog::showEvent(QShowEvent* event) {
 void TDruckdialog::FormShow(QObject*) {
   TPrintedList* list = ActiveList();
   if (list == nullptr) return;
-  if (list->PrintLanguage() == 1) {
-    SetPrintDialogTextsGerman();
-  } else if (list->PrintLanguage() == 2) {
-    SetPrintDialogTextsEnglish();
-  }
+  ApplyTextsOf(list->PrintLanguage(), SetPrintDialogTextsGerman, SetPrintDialogTextsEnglish);
 }
 
 void TDruckdialog::Lange_listeClick(QObject*) {
