@@ -84,7 +84,9 @@ int ReadRowNumber(const QString& text) {
   }
   int value = 0;
   for (; i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'); ++i) {
-    value = std::min(kCeiling, value * 10 + (text.at(i).unicode() - '0'));
+    // Widened first: the ceiling times ten does not fit an int.
+    value = static_cast<int>(
+        std::min<long long>(kCeiling, value * 10LL + (text.at(i).unicode() - '0')));
   }
   return sign * value;
 }
