@@ -1,5 +1,7 @@
 #include "ToolFixture.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <csignal>
 #include <string>
@@ -22,6 +24,19 @@ const std::string kStopLine = "### stop dumping program list ###\n";
 const std::string kConnected = "connecting...\rreceiver connected, baudrate: ";
 
 using Lines = std::vector<std::string>;
+
+// A channel line as the editor writes it, with the name and bouquet name given.
+std::string Channel(const std::string& name, const std::string& bouquet = "Paket A") {
+  return "ASTRA 8192 11836000 h 27500   2 28106   101   102   101 1 0 \"" + name + "\" 7 \"" +
+         bouquet + "\"";
+}
+
+// A file of one channel line per name, each ended with LF.
+std::string ListOf(const Lines& names) {
+  std::string content;
+  for (const std::string& name : names) content += Channel(name) + "\n";
+  return content;
+}
 
 std::string Progress(unsigned total, unsigned added, unsigned failed) {
   return "Total:" + std::to_string(total) + " / Added:" + std::to_string(added) +
@@ -83,20 +98,70 @@ TEST_F(Chanload, RefusesMalformedCommandLinesAndMissingFiles) {
   });
 }
 
+// Run by hand with the wrong file, chanload refuses it whole before it opens
+// the port: nothing reaches the receiver, not even the upload command.
+TEST_F(Chanload, RefusesAFileThatIsNoProgramListBeforeOpeningThePort) {
+  const std::string cannotOpen = "Error: unable to open file.\n";
+  const auto badLine = [&](int number) {
+    return cannotOpen + "Error: line " + std::to_string(number) +
+           " is not a channel line of a program list.\n";
+  };
+  struct Case {
+    const char* what;
+    std::string content;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"binary",
+       std::string("\x7f"
+                   "ELF\x02\x01\x01\0\0\0\n\x03\0>\0",
+                   15),
+       badLine(1)},
+      {"plain text", "Dear receiver,\nplease take this.\n", badLine(1)},
+      {"NUL in a channel line", ListOf({"one"}) + Channel(std::string("t\0wo", 4)) + "\n",
+       badLine(2)},
+      {"malformed channel line after a blank one",
+       ListOf({"one"}) + "\r\n" + ListOf({"two"}).replace(20, 1, "H"), badLine(3)},
+      {"blanks only", ListOf({"one"}) + "   \n", badLine(2)},
+      {"last line without a line end", ListOf({"one"}) + "garbage", badLine(2)},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    ToolResult result = StartWith(test.content)->Wait();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, test.err);
+  }
+
+  // Neither a FIFO (which would block the opening) nor a device that never
+  // ends is read.
+  const std::string fifo = dir.File("fifo.txt");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+    SCOPED_TRACE(path);
+    ToolResult result = Run({path});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, cannotOpen);
+  }
+  receiver.Listen(200);
+  EXPECT_EQ(receiver.Received(), "");
+}
+
 TEST_F(Chanload, AnUnreachablePortIsReported) {
-  WriteFileBytes(input, "x\n");
+  WriteFileBytes(input, ListOf({"x"}));
   ToolResult result = Start({input}, {{1, dir.File("no-such-tty")}})->Wait();
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.err, "Inititialization of COM-port failed (Error: 0x2)\n");
 }
 
 TEST_F(Chanload, UploadsEveryRecordWithItsChecksum) {
-  auto tool = StartWith("abc\r\n\r\nx\ty\r\nlast");
+  auto tool = StartWith(Channel("abc") + "\r\n\r\n" + Channel("x\ty") + "\r\n" + Channel("last"));
   Connect();
   Lines lines = Answer(4, "added!");
   ExpectStopMarker();
   ToolResult result = tool->Wait();
-  EXPECT_EQ(lines, (Lines{"abc      294", "        0", "x\ty      241", "last      436"}));
+  EXPECT_EQ(lines, (Lines{Channel("abc") + "     3246", "        0", Channel("x\ty") + "     3193",
+                          Channel("last") + "     3388"}));
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.out, kConnected + "38400\n" + Progress(1, 1, 0) + Progress(2, 2, 0) +
@@ -115,27 +180,33 @@ TEST_F(Chanload, AnEmptyFileSendsOnlyTheStopMarker) {
 }
 
 TEST_F(Chanload, TogglesThePolarisationAndSplitsOverlongLines) {
-  auto tool =
-      StartWith("ASTRA 8192 11836000 h 27500 \"h\"\n" + std::string(3000, 'q') + "\n", {"-t"});
+  // A bouquet name long enough for a line of 3000 characters.
+  const std::string longLine = Channel("q", std::string(2932, 'q'));
+  ASSERT_EQ(longLine.size(), 3000u);
+  auto tool = StartWith(Channel("h") + "\n" + longLine + "\n", {"-t"});
   Connect();
   Lines lines = Answer(3, "added!");
   ExpectStopMarker();
   EXPECT_EQ(tool->Wait().exitCode, 0);
   ASSERT_EQ(lines.size(), 3u);
-  // "h" became "v": the checksum grows by 14.
-  EXPECT_EQ(lines[0], "ASTRA 8192 11836000 v 27500 \"h\"     1538");
-  EXPECT_EQ(lines[1], std::string(2047, 'q') + "   231311");
-  EXPECT_EQ(lines[2], std::string(953, 'q') + "   107689");
+  // "h" became "v": the checksum grows by 14 (3056 untoggled); the name's h stays.
+  std::string toggled = Channel("h");
+  toggled[20] = 'v';
+  EXPECT_EQ(lines[0], toggled + "     3070");
+  std::string longToggled = longLine;
+  longToggled[20] = 'v';
+  EXPECT_EQ(lines[1], longToggled.substr(0, 2047) + "   226219");
+  EXPECT_EQ(lines[2], std::string(952, 'q') + "\"" + "   107610");
 }
 
 TEST_F(Chanload, ARefusedRecordIsSentTenTimes) {
-  auto tool = StartWith("one\ntwo\n");
+  auto tool = StartWith(ListOf({"one", "two"}));
   Connect();
   Lines lines = Answer(20, "Failed!");
   ExpectStopMarker();
   ToolResult result = tool->Wait();
-  Lines expected(10, "one      322");
-  expected.insert(expected.end(), 10, "two      346");
+  Lines expected(10, Channel("one") + "     3274");
+  expected.insert(expected.end(), 10, Channel("two") + "     3298");
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out,
@@ -143,13 +214,13 @@ TEST_F(Chanload, ARefusedRecordIsSentTenTimes) {
 }
 
 TEST_F(Chanload, ARecordRefusedAFewTimesIsSentAgainUntilAdded) {
-  auto tool = StartWith("one\n");
+  auto tool = StartWith(ListOf({"one"}));
   Connect();
   Lines lines = Answer(3, "Failed!");
   lines.push_back(Answer(1, "Command added!\t").front());
   ExpectStopMarker();
   ToolResult result = tool->Wait();
-  EXPECT_EQ(lines, Lines(4, "one      322"));
+  EXPECT_EQ(lines, Lines(4, Channel("one") + "     3274"));
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, kConnected + "38400\n" + Progress(1, 1, 0) + Totals(1, 1, 0, 0));
 }
@@ -158,7 +229,7 @@ TEST_F(Chanload, ARecordRefusedAFewTimesIsSentAgainUntilAdded) {
 // counts for that next line. Waiting for that line instead of sleeping keeps
 // the answer out of both windows' edges on a busy machine.
 TEST_F(Chanload, ALateAnswerCountsForTheNextLine) {
-  auto tool = StartWith("one\ntwo\nthree\n");
+  auto tool = StartWith(ListOf({"one", "two", "three"}));
   Connect();
   Answer(1, "");
   ASSERT_TRUE(receiver.WaitFor("two", 5000));
@@ -179,7 +250,7 @@ TEST_F(Chanload, UnansweredRecordsInARowAbortTheUpload) {
   };
   for (const Case& test : {Case{0, 4}, Case{1, 6}}) {
     SCOPED_TRACE(test.answered);
-    auto tool = StartWith("1\n2\n3\n4\n5\n6\n7\n8\n");
+    auto tool = StartWith(ListOf({"1", "2", "3", "4", "5", "6", "7", "8"}));
     Connect();
     Answer(test.answered, "added!");
     // Every further record goes out once, then the stop marker.
@@ -196,7 +267,7 @@ TEST_F(Chanload, UnansweredRecordsInARowAbortTheUpload) {
 }
 
 TEST_F(Chanload, AWrongStartLineFailsUnlessIgnored) {
-  auto refused = StartWith("one\n");
+  auto refused = StartWith(ListOf({"one"}));
   ASSERT_TRUE(receiver.WaitFor("chanloadrams", 5000));
   receiver.SendLine("### start dumping program list ###");
   ToolResult result = refused->Wait();
@@ -204,20 +275,20 @@ TEST_F(Chanload, AWrongStartLineFailsUnlessIgnored) {
   EXPECT_EQ(result.err, "\rCan't connect to receiver (invalid response or timeout).\n");
   EXPECT_EQ(receiver.Received(), "chanloadrams");
 
-  auto ignoring = StartWith("one\n", {"-i"});
+  auto ignoring = StartWith(ListOf({"one"}), {"-i"});
   ASSERT_TRUE(receiver.WaitFor("chanloadrams", 5000));
   receiver.SendLine("busy");
   Lines lines = Answer(1, "added!");
   ExpectStopMarker();
   result = ignoring->Wait();
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(lines, Lines{"one      322"});
+  EXPECT_EQ(lines, Lines{Channel("one") + "     3274"});
   EXPECT_EQ(result.out,
             kConnected + "38400, ignore response\n" + Progress(1, 1, 0) + Totals(1, 1, 0, 0));
 }
 
 TEST_F(Chanload, SwitchesTheRateAndResetsItAtTheEnd) {
-  auto tool = StartWith("one\n", {"-x", "-b", "57600"});
+  auto tool = StartWith(ListOf({"one"}), {"-x", "-b", "57600"});
   ASSERT_TRUE(receiver.WaitFor("baudrate57600\n", 5000));
   receiver.SendLine("S_OK:");
   Connect();
@@ -233,7 +304,7 @@ TEST_F(Chanload, SwitchesTheRateAndResetsItAtTheEnd) {
 
 TEST_F(Chanload, ARateSwitchThatCannotBeSentFailsTheConnect) {
   receiver.StallWrites();
-  ToolResult result = StartWith("one\n", {"-x", "-b", "57600"})->Wait();
+  ToolResult result = StartWith(ListOf({"one"}), {"-x", "-b", "57600"})->Wait();
   receiver.ResumeWrites();
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.out, "");
@@ -243,7 +314,7 @@ TEST_F(Chanload, ARateSwitchThatCannotBeSentFailsTheConnect) {
 // While the receiver takes no bytes the port is reopened after each write
 // time-out; the RX thread started on the new port reads the answers.
 TEST_F(Chanload, GoesOnWhenAStalledReceiverReadsAgain) {
-  auto tool = StartWith("one\ntwo\nthree\n");
+  auto tool = StartWith(ListOf({"one", "two", "three"}));
   Connect();
   Answer(1, "");
   receiver.StallWrites();
@@ -257,17 +328,19 @@ TEST_F(Chanload, GoesOnWhenAStalledReceiverReadsAgain) {
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out.substr(result.out.find(std::string(60, ' '))), Totals(3, 3, 0, 0));
   std::string received = receiver.Received();
-  EXPECT_NE(received.find("two      346\nthree      536\n" + kStopLine), std::string::npos)
+  EXPECT_NE(
+      received.find(Channel("two") + "     3298\n" + Channel("three") + "     3488\n" + kStopLine),
+      std::string::npos)
       << received;
   // Nothing of the second line got through while the receiver was stalled.
   const std::vector<SentByte>& log = receiver.Log();
-  std::size_t second = received.find("two");
+  std::size_t second = received.find(Channel("two"));
   ASSERT_LT(second, log.size());
   EXPECT_GE(log[second].at, resumed);
 }
 
 TEST_F(Chanload, AReceiverThatStopsReadingAbortsTheUpload) {
-  auto tool = StartWith("one\ntwo\n");
+  auto tool = StartWith(ListOf({"one", "two"}));
   // Stalled before the start marker goes out, so that not even the first
   // upload line can slip through while the stall is being set up.
   ASSERT_TRUE(receiver.WaitFor("chanloadrams", 5000));
@@ -284,7 +357,7 @@ TEST_F(Chanload, AReceiverThatStopsReadingAbortsTheUpload) {
 // Ctrl+C, a kill or a closed console stop the upload: the receiver still
 // gets the stop marker, the totals are printed, the port is released.
 TEST_F(Chanload, AStopSignalEndsTheUploadCleanly) {
-  auto tool = StartWith("one\ntwo\nthree\n");
+  auto tool = StartWith(ListOf({"one", "two", "three"}));
   Connect();
   Answer(1, "added!");
   std::string second;

@@ -1,5 +1,6 @@
 #include "Upload.h"
 
+#include "ListFileCheck.h"
 #include "ReceiverProtocol.h"
 #include "RecordReader.h"
 #include "RxThread.h"
@@ -7,9 +8,8 @@
 #include "StopSignals.h"
 #include "ToolConsole.h"
 #include "ToolOptions.h"
+#include "programlist/TextLines.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <termios.h>
 #include <cerrno>
 #include <cstdio>
@@ -55,16 +55,29 @@ struct UploadState {
   UnansweredRun unanswered;
 };
 
-// Opens the input file; a directory is refused like a missing file.
-std::FILE* OpenInput(const ToolOptions& options) {
-  if (!options.haveFile) return nullptr;
-  std::FILE* file = std::fopen(options.fileName.c_str(), "rb");
-  struct stat info {};
-  if (file != nullptr && (fstat(fileno(file), &info) < 0 || S_ISDIR(info.st_mode))) {
-    std::fclose(file);
-    return nullptr;
+// Loads and checks the input file. Only a regular file is opened, and without
+// waiting, so that a FIFO cannot block the tool and a device cannot feed it
+// for ever; every line must be empty or a channel line. What is sent later is
+// exactly what was checked. False after the error lines were printed.
+bool LoadInput(const ToolOptions& options, std::string& bytes) {
+  if (!options.haveFile || programlist::LoadFileBytes(options.fileName, bytes) != 0) {
+    PrintError("Error: unable to open file.\n");
+    return false;
   }
-  return file;
+  const std::size_t bad = FirstBadLine(bytes);
+  if (bad != 0) {
+    PrintError("Error: unable to open file.\n");
+    PrintError("Error: line %zu is not a channel line of a program list.\n", bad);
+    return false;
+  }
+  return true;
+}
+
+// The checked bytes as a stream to cut record texts from; null for an empty
+// file, which holds no record.
+std::FILE* OpenRecords(std::string& bytes) {
+  if (bytes.empty()) return nullptr;
+  return fmemopen(bytes.data(), bytes.size(), "rb");
 }
 
 void Abort(UploadState& state, int error) {
@@ -109,6 +122,7 @@ void SendRecord(std::size_t length, UploadState& state) {
 
 void UploadRecords(std::FILE* file, bool toggle, UploadState& state) {
   std::string text;
+  if (file == nullptr) return;
   while (!state.aborted && !StopRequested() && ReadRecordText(file, toggle, text)) {
     SendRecord(FormatUploadLine(text), state);
     ++TotalCount;
@@ -189,8 +203,10 @@ int RunChanload(int argc, char** argv) {
       TakeCommandLine(argc, argv, ToolCommandLine{'t', kUsageHead, kUsageTail, &variant}, options);
   if (refused != 0) return refused;
 
-  std::FILE* file = OpenInput(options);
-  if (file == nullptr) {
+  std::string bytes;
+  if (!LoadInput(options, bytes)) return 1;
+  std::FILE* file = OpenRecords(bytes);
+  if (!bytes.empty() && file == nullptr) {
     PrintError("Error: unable to open file.\n");
     return 1;
   }
@@ -203,7 +219,7 @@ int RunChanload(int argc, char** argv) {
   FinishUpload(options.rateSwitch, state);
   RetireRxThread();
   CloseComPort();
-  std::fclose(file);
+  if (file != nullptr) std::fclose(file);
   if (StopRequested()) return ReportInterrupted();
   return state.aborted ? 1 : 0;
 }
