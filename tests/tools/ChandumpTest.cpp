@@ -316,6 +316,57 @@ TEST_F(Chandump, CountsAThousandRecords) {
   EXPECT_EQ(result.out.substr(result.out.size() - 13), "[999]\r[1000]\r");
 }
 
+// A line that no record can be (longer than the 2047 characters of record
+// text the protocol carries, or holding a NUL byte) ends the download as an
+// invalid response; the lines before it stay in the file.
+TEST_F(Chandump, ALineThatIsNoRecordEndsTheDownload) {
+  struct Case {
+    const char* what;
+    std::string line;
+    bool isRecord;
+  };
+  const Case cases[] = {
+      {"the longest record", std::string(2047, 'r'), true},
+      {"the longest record with CR and TAB before its LF", std::string(2047, 'r') + "\r\t", true},
+      {"one character longer", std::string(2048, 'r'), false},
+      {"a NUL byte", std::string("one\0two", 7), false},
+      {"far too long", std::string(8000, 'r'), false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    auto tool = Start({output});
+    AcceptCommand();
+    receiver.SendLine("first");
+    receiver.SendLine(test.line);
+    if (test.isRecord) receiver.SendLine(kStop);
+    ToolResult result = tool->Wait();
+    if (test.isRecord) {
+      EXPECT_EQ(result.exitCode, 0);
+      EXPECT_EQ(ReadFileBytes(output), "first\r\n" + std::string(2047, 'r') + "\r\n");
+    } else {
+      EXPECT_EQ(result.exitCode, 1);
+      EXPECT_EQ(result.err, "timeout or read error: 0x47\n");
+      EXPECT_EQ(ReadFileBytes(output), "first\r\n");
+    }
+    EXPECT_FALSE(receiver.Exclusive());
+  }
+}
+
+// A receiver that never sends its stop marker cannot make the tool write for
+// ever: more record lines than a receiver holds end the download.
+TEST_F(Chandump, AListWithoutEndStopsAfterTenThousandRecords) {
+  auto tool = Start({output});
+  AcceptCommand();
+  std::string lines;
+  for (int i = 1; i <= 10001; ++i) lines += "record " + std::to_string(i) + "\r\n";
+  receiver.Send(lines);
+  ToolResult result = tool->Wait();
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "timeout or read error: 0x47\n");
+  EXPECT_EQ(ReadFileBytes(output), lines.substr(0, lines.find("record 10001\r\n")));
+  EXPECT_EQ(result.out.substr(result.out.size() - 15), "[9999]\r[10000]\r");
+}
+
 // A file that cannot take the lines must not end as a successful download.
 TEST_F(Chandump, AFileThatCannotBeWrittenFailsTheDownload) {
   auto tool = Start({"/dev/full"});

@@ -79,21 +79,53 @@ class OutputFile {
   bool failed_ = false;
 };
 
+// The longest record line the protocol carries: an upload sends at most
+// 2047 characters of record text, and RxLine holds just that.
+constexpr std::size_t kLongestRecord = kRxLineSize - 1;
+// Far more record lines than a receiver holds (1999 TV and 1999 radio
+// channels): a receiver that never sends its stop marker must not make the
+// tool write for ever.
+constexpr unsigned kMaxRecords = 10000;
+
+enum class ListLine { Read, Failed, Invalid };
+
+// Reads the next line of the list into RxLine. A line holding a NUL byte is
+// no text the receiver sends; one that fills RxLine has its LF still to come,
+// and only that LF may follow, or the line is longer than any record.
+ListLine ReadListLine() {
+  std::size_t length = 0;
+  if (ReadLine(RxLine, sizeof RxLine, kLineTimeout, &length) == 0) return ListLine::Failed;
+  if (std::memchr(RxLine, '\0', length) != nullptr) return ListLine::Invalid;
+  if (length < kLongestRecord) return ListLine::Read;
+  char rest[2];
+  std::size_t more = 0;
+  if (ReadLine(rest, sizeof rest, kLineTimeout, &more) == 0) return ListLine::Failed;
+  return more == 0 ? ListLine::Read : ListLine::Invalid;
+}
+
 // Reads record lines up to the stop marker. 0, or the exit code of a failure.
+// A line that is no record the protocol allows, or one line too many, ends
+// the download as a line that cannot be read does, with the lines written so
+// far kept.
 int DownloadRecords(OutputFile& file) {
   unsigned count = 0;
   for (;;) {
-    if (ReadLine(RxLine, sizeof RxLine, kLineTimeout) == 0) {
+    const ListLine line = ReadListLine();
+    if (line == ListLine::Failed) {
       if (StopRequested()) {
         CloseComPort();
         return ReportInterrupted();
       }
       return Fail("timeout or read error: 0x%x\n", static_cast<unsigned>(errno));
     }
+    if (line == ListLine::Invalid)
+      return Fail("timeout or read error: 0x%x\n", static_cast<unsigned>(EPROTO));
     if (std::strstr(RxLine, kDownloadStopMarker) != nullptr) {
       file.Begin();  // an empty list replaces the old one as well
       return 0;
     }
+    if (count == kMaxRecords)
+      return Fail("timeout or read error: 0x%x\n", static_cast<unsigned>(EPROTO));
     if (!file.WriteRecord(RxLine))
       return Fail("Error: unable to write file (0x%x).\n", static_cast<unsigned>(errno));
     ++count;

@@ -100,7 +100,7 @@ int SendBytes(const char* buffer, std::size_t length, int timeoutMs) {
   return 1;
 }
 
-int ReadLine(char* buffer, std::size_t capacity, int timeoutMs) {
+int ReadLine(char* buffer, std::size_t capacity, int timeoutMs, std::size_t* storedCount) {
   if (capacity == 0) {
     errno = EINVAL;
     return 0;
@@ -121,6 +121,7 @@ int ReadLine(char* buffer, std::size_t capacity, int timeoutMs) {
     buffer[stored++] = static_cast<char>(byte);
   }
   buffer[stored] = '\0';
+  if (storedCount != nullptr) *storedCount = stored;
   return 1;
 }
 

@@ -64,8 +64,11 @@ int SendBytes(const char* buffer, std::size_t length, int timeoutMs);
 // each byte within `timeoutMs`. CR is skipped, LF ends the line, TAB is kept
 // or dropped as the variant says. 1, or 0 with the input queue purged and the
 // partial line lost (errno ETIMEDOUT after a time-out, ECANCELED after the
-// calling thread's cancel descriptor became readable).
-int ReadLine(char* buffer, std::size_t capacity, int timeoutMs);
+// calling thread's cancel descriptor became readable). When `stored` is not
+// null it receives the count of bytes stored, which tells a NUL byte inside
+// the line from its end, and a full buffer (capacity - 1: the line goes on,
+// its LF not read yet) from a shorter line.
+int ReadLine(char* buffer, std::size_t capacity, int timeoutMs, std::size_t* stored = nullptr);
 
 // Purges the port's input, output or both queues (TCIFLUSH, TCOFLUSH, TCIOFLUSH).
 void PurgePort(int queues);
