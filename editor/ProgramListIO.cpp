@@ -63,6 +63,15 @@ std::string ReasonText(int language, int reason) {
   return MessageText(language, message);
 }
 
+// Why a save failed. A folder that takes no new file is named, as a bare
+// "access denied" would send the user to the file's own permissions.
+std::string SaveFailureText(const programlist::EFileError& error) {
+  const int language = FrameForm->Language;
+  if (error.UnwritableFolder().empty()) return ReasonText(language, error.Reason());
+  const QString folder = QFile::decodeName(QByteArray::fromStdString(error.UnwritableFolder()));
+  return FormatMessage(MessageText(language, 36), {QStringToAnsi(folder)});
+}
+
 void ShowBox(int message, const std::vector<std::string>& values, int flags) {
   const int language = FrameForm->Language;
   Application->MessageBox(FormatMessage(MessageText(language, message), values),
@@ -140,8 +149,7 @@ bool WriteProgramListOf(TEditForm& window, const QString& path) {
     result = programlist::WriteProgramList(NativePath(path), window.Programmliste->Grid(),
                                            window.R_Programmliste->Grid(), &where);
   } catch (const programlist::EFileError& e) {
-    ShowBox(23, {QStringToAnsi(path), ReasonText(FrameForm->Language, e.Reason())},
-            MB_OK | MB_ICONSTOP);
+    ShowBox(23, {QStringToAnsi(path), SaveFailureText(e)}, MB_OK | MB_ICONSTOP);
     return false;
   }
   switch (result) {

@@ -31,17 +31,24 @@ class EConvertError : public std::runtime_error {
 // can say the same in the user's language.
 class EFileError : public std::runtime_error {
  public:
-  EFileError(const std::string& what, const std::string& path, int reason)
+  EFileError(const std::string& what, const std::string& path, int reason,
+             const std::string& unwritableFolder = std::string())
       : std::runtime_error(what + " \"" + path + "\". " + FileReasonText(reason)),
         path_(path),
-        reason_(reason) {}
+        reason_(reason),
+        unwritableFolder_(unwritableFolder) {}
 
   const std::string& Path() const { return path_; }
   int Reason() const { return reason_; }
+  // The folder, when the save failed because it would not take a new file:
+  // a save replaces the file in one step through a new file beside it, so
+  // the folder must be writable even where the file is. Empty otherwise.
+  const std::string& UnwritableFolder() const { return unwritableFolder_; }
 
  private:
   std::string path_;
   int reason_;
+  std::string unwritableFolder_;
 };
 
 }  // namespace programlist

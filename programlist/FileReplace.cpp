@@ -1,5 +1,6 @@
 #include "programlist/FileReplace.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,17 +49,57 @@ int ResolveTarget(const std::string& path, std::string* target) {
   return ELOOP;
 }
 
-// Creates a new, empty file with a fresh name in `folder` and returns its
-// descriptor (-1 with errno set on failure); on success *name receives its
-// path.
-int CreateTemporaryBeside(const std::string& folder, std::string* name) {
-  static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+// The temporary files of saves to a target are hidden beside it and named
+// after it: "." + its name + ".quorvandel-" + ten characters from 0-9 and a-z
+// + ".tmp". A save that is killed part way leaves one behind; the next
+// successful save of the same file knows it by that name. A name this exact
+// is never one a user gives a file.
+constexpr char kTemporaryMark[] = ".quorvandel-";
+constexpr char kTemporaryEnd[] = ".tmp";
+constexpr size_t kRandomLength = 10;
+constexpr char kRandomDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+// The longest file name the usual file systems take.
+constexpr size_t kMaxNameBytes = 255;
+
+// The file name part of `path`.
+std::string NameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// What every temporary name of saves to `target` begins with. A long name
+// is cut so that the temporary name still fits.
+std::string TemporaryPrefix(const std::string& target) {
+  std::string name = NameOf(target);
+  const size_t room =
+      kMaxNameBytes - 1 - (sizeof kTemporaryMark - 1) - kRandomLength - (sizeof kTemporaryEnd - 1);
+  if (name.size() > room) name.resize(room);
+  return "." + name + kTemporaryMark;
+}
+
+// Whether `entry` is a temporary name made from `prefix`.
+bool IsTemporaryName(const std::string& entry, const std::string& prefix) {
+  const size_t endLength = sizeof kTemporaryEnd - 1;
+  if (entry.size() != prefix.size() + kRandomLength + endLength) return false;
+  if (entry.compare(0, prefix.size(), prefix) != 0) return false;
+  for (size_t i = prefix.size(); i < prefix.size() + kRandomLength; ++i) {
+    const char c = entry[i];
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) return false;
+  }
+  return entry.compare(prefix.size() + kRandomLength, endLength, kTemporaryEnd) == 0;
+}
+
+// Creates a new, empty temporary file for a save to `target` beside it and
+// returns its descriptor (-1 with errno set on failure); on success *name
+// receives its path.
+int CreateTemporaryBeside(const std::string& target, std::string* name) {
   std::random_device seed;
   std::mt19937 random(seed());
+  const std::string start = FolderOf(target) + TemporaryPrefix(target);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string candidate = folder + ".quorvandel-";
-    for (int i = 0; i < 10; ++i) candidate += kDigits[random() % 36];
-    candidate += ".tmp";
+    std::string candidate = start;
+    for (size_t i = 0; i < kRandomLength; ++i) candidate += kRandomDigits[random() % 36];
+    candidate += kTemporaryEnd;
     // 0666 so that the umask decides, as for any newly saved file.
     const int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
@@ -70,6 +111,54 @@ int CreateTemporaryBeside(const std::string& folder, std::string* name) {
   }
   return -1;
 }
+
+// Removes what earlier saves to `target` that were killed part way left
+// behind. Only regular files of this user with no other link are taken, so
+// that nothing but such a leftover can ever go; what cannot be removed stays.
+void RemoveLeftovers(const std::string& target) {
+  const std::string folder = FolderOf(target);
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return;
+  const std::string prefix = TemporaryPrefix(target);
+  while (const dirent* entry = readdir(dir)) {
+    if (!IsTemporaryName(entry->d_name, prefix)) continue;
+    struct stat info {};
+    if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(info.st_mode) && info.st_uid == geteuid() && info.st_nlink == 1) {
+      unlinkat(dirfd(dir), entry->d_name, 0);
+    }
+  }
+  closedir(dir);
+}
+
+// The folder a failed save names to the user: `target`'s, absolute where the
+// target is a bare name.
+std::string FolderForMessage(const std::string& target) {
+  std::string folder = FolderOf(target);
+  if (folder.size() > 1) folder.pop_back();  // the trailing slash, but not of "/"
+  if (!folder.empty()) return folder;
+  char here[PATH_MAX];
+  return getcwd(here, sizeof here) != nullptr ? std::string(here) : std::string(".");
+}
+
+// The temporary file of one save; removed when the save does not get as far
+// as renaming it over the target, whatever ends it.
+class TemporaryFile {
+ public:
+  TemporaryFile() = default;
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  ~TemporaryFile() {
+    if (!path_.empty()) unlink(path_.c_str());
+  }
+
+  std::string* Path() { return &path_; }
+  // The file now lies at the target: nothing to remove.
+  void Renamed() { path_.clear(); }
+
+ private:
+  std::string path_;
+};
 
 // Writes all of `bytes` to fd; returns 0, or the errno of the failure.
 int WriteAll(int fd, const std::string& bytes) {
@@ -107,19 +196,24 @@ void ReplaceFileContents(const std::string& path, const std::string& bytes) {
   // overwriting it in place would.
   if (exists && access(target.c_str(), W_OK) != 0) Fail("Cannot create file", path, errno);
 
-  std::string temporary;
-  const int fd = CreateTemporaryBeside(FolderOf(target), &temporary);
-  if (fd < 0) Fail("Cannot create file", path, errno);
+  TemporaryFile temporary;
+  const int fd = CreateTemporaryBeside(target, temporary.Path());
+  if (fd < 0) {
+    const int error = errno;
+    // The file may be writable, but its folder takes no new file.
+    const bool folderRefused = error == EACCES || error == EPERM;
+    throw EFileError("Cannot create file", path, error,
+                     folderRefused ? FolderForMessage(target) : std::string());
+  }
 
   if (exists) KeepOwnerAndPermissions(fd, old);
   int error = WriteAll(fd, bytes);
   if (error == 0 && fsync(fd) != 0) error = errno;
   if (close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-  if (error != 0) {
-    unlink(temporary.c_str());
-    Fail("Cannot write file", path, error);
-  }
+  if (error == 0 && rename(temporary.Path()->c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) Fail("Cannot write file", path, error);
+  temporary.Renamed();
+  RemoveLeftovers(target);
 }
 
 }  // namespace programlist

@@ -5,6 +5,11 @@
 // does in one step. Until that step the old file stays as it was, so a full
 // disk or an I/O error part way leaves the user's previous save intact.
 //
+// The temporary file is hidden and named after the target, so that one left
+// behind by a save that was killed part way is known again: the next
+// successful save of the same file removes it. A save that fails removes its
+// own temporary file.
+//
 // Only a regular file is ever replaced: a symbolic link is followed to the
 // file it names, and when that is a device, a FIFO, a socket or a folder the
 // save is refused, since renaming over it would put an ordinary file in the
@@ -23,7 +28,9 @@ namespace programlist {
 // target is no regular file (EISDIR for a folder, kNotARegularFile for the
 // rest) or when the file cannot be created or written (a missing folder, no
 // write permission on the file or its folder, a full disk); the file at
-// `path` is then untouched and no temporary file is left behind.
+// `path` is then untouched and no temporary file is left behind. When the
+// folder takes no new file (no write permission) the error names the folder
+// (EFileError::UnwritableFolder).
 void ReplaceFileContents(const std::string& path, const std::string& bytes);
 
 }  // namespace programlist

@@ -119,6 +119,13 @@ const Message kMessages[] = {
      {"F\xFCr die Hilfedatei %1 ist kein Programm zum Anzeigen eingerichtet. Bitte \xF6"
       "ffnen Sie sie mit einem Webbrowser.",
       "No program is set up to show the help file %1. Please open it with a web browser."}},
+    // A save refused because the folder takes no new file, shown as the
+    // reason of message 23: %1 the folder.
+    {36,
+     {"Der Ordner \"%1\" ist nicht beschreibbar. Beim Speichern wird die Datei in einem Schritt "
+      "ersetzt, dazu muss der Ordner beschreibbar sein.",
+      "The folder \"%1\" is not writable. A save replaces the file in one step, so the folder "
+      "must be writable."}},
     {50,
      {"Die Datei ist kein gespeicherter Bericht oder ist besch\xE4" "digt!",
       "The file is not a saved report or is damaged!"}},

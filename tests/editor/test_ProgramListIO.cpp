@@ -6,11 +6,13 @@
 #include "platform/StringGrid.h"
 #include "programlist/ChannelColumn.h"
 #include "tests/editor/support/EditorFixture.h"
+#include "tests/programlist/ReadOnlyFolder.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
@@ -213,6 +215,42 @@ TEST_F(ListFileTest, SaveNeverReplacesWhatIsNoRegularFile) {
   struct stat info {};
   ASSERT_EQ(lstat(PathOf("fifo").toLocal8Bit().constData(), &info), 0);
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// A writable file in a folder that takes no new file cannot be saved, as a
+// save replaces the file in one step: the message names the folder and says
+// it must be writable, rather than a bare "access denied" that sends the user
+// to the file's own permissions.
+TEST_F(ListFileTest, SaveIntoAFolderThatTakesNoNewFileSaysTheFolderMustBeWritable) {
+  TEditForm* window = NewList();
+  SetChannel(window->Programmliste, 1, "Eins");
+  ASSERT_TRUE(QDir().mkpath(PathOf("fest")));
+  window->ListFileName = WriteFile("fest/liste.txt", "the list saved before\r\n");
+  programlist::test::ReadOnlyFolder readOnly(PathOf("fest").toStdString());
+  if (!readOnly.Done()) GTEST_SKIP() << "the folder cannot be made read-only here";
+  const std::string file = window->ListFileName.toStdString();
+  const std::string folder = PathOf("fest").toStdString();
+  const std::pair<int, std::string> cases[] = {
+      {1, "Die Datei \"" + file + "\" kann nicht gespeichert werden: Der Ordner \"" + folder +
+              "\" ist nicht beschreibbar. Beim Speichern wird die Datei in einem Schritt "
+              "ersetzt, dazu muss der Ordner beschreibbar sein."},
+      {2, "The file \"" + file + "\" cannot be saved: The folder \"" + folder +
+              "\" is not writable. A save replaces the file in one step, so the folder must be "
+              "writable."},
+  };
+  for (const auto& [language, text] : cases) {
+    FrameForm->Language = language;
+    app_.ClearRecords();
+    Trigger("Save1");
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].Text, text);
+    EXPECT_EQ(Boxes()[0].Flags, MB_OK | MB_ICONSTOP);
+  }
+  QFile saved(window->ListFileName);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), "the list saved before\r\n");
+  EXPECT_EQ(QDir(PathOf("fest")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"liste.txt"});
 }
 
 }  // namespace

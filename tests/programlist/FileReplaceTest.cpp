@@ -7,9 +7,11 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <string>
 
 #include "ChannelGridFixture.h"
+#include "ReadOnlyFolder.h"
 #include "programlist/Errors.h"
 
 namespace programlist {
@@ -139,6 +141,95 @@ TEST_F(FileReplaceTest, FailedWriteLeavesTheOldFileAndReportsTheError) {
   EXPECT_EQ(message, "Cannot write file \"" + path_ + "\". File too large");
   EXPECT_EQ(test::ReadFileBytes(path_), "the list saved before\r\n");
   EXPECT_EQ(folder_.EntryCount(), 1) << "the temporary file must be gone";
+}
+
+// Saves `bytes` to `path` in a process that a file size limit kills part way
+// through the write, as a crash or a kill would, leaving the temporary file.
+void KilledSave(const std::string& path, const std::string& bytes) {
+  const struct rlimit small { 16, 16 };
+  setrlimit(RLIMIT_FSIZE, &small);
+  std::signal(SIGXFSZ, SIG_DFL);
+  ReplaceFileContents(path, bytes);
+  std::_Exit(0);
+}
+
+// What saves killed part way leave beside a file is removed by the next
+// successful save of that file, also for a name so long that the temporary
+// name has to shorten it.
+TEST_F(FileReplaceTest, TheNextSaveRemovesWhatKilledSavesLeftBehind) {
+  const std::string longPath = folder_.File(std::string(250, 'n') + ".txt");
+  int entries = 0;
+  for (const std::string& path : {path_, longPath}) {
+    SCOPED_TRACE(path.size());
+    test::WriteFileBytes(path, "the list saved before\r\n");
+    ++entries;
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EXIT(KilledSave(path, std::string(4096, 'x')), ::testing::KilledBySignal(SIGXFSZ), "");
+    }
+    EXPECT_EQ(test::ReadFileBytes(path), "the list saved before\r\n");
+    EXPECT_EQ(folder_.EntryCount(), entries + 2) << "two saves left their temporary files";
+    ReplaceFileContents(path, "new");
+    EXPECT_EQ(test::ReadFileBytes(path), "new");
+    EXPECT_EQ(folder_.EntryCount(), entries);
+  }
+}
+
+// Only what a save of this very file left can go: names that merely look
+// alike, and nodes named like a leftover that are no plain file of its own,
+// stay.
+TEST_F(FileReplaceTest, TheCleanupLeavesEveryOtherFile) {
+  test::WriteFileBytes(path_, "old");
+  const std::string lookAlikes[] = {
+      ".other.txt.quorvandel-abcdefghij.tmp",   // another file's
+      ".list.txt.quorvandel-abcdefghi.tmp",     // one character short
+      ".list.txt.quorvandel-abcdefghiJ.tmp",    // a capital
+      "list.txt.quorvandel-abcdefghij.tmp",     // not hidden
+      ".list.txt.quorvandel-abcdefghij.tmp~",   // more after it
+      ".list.txt.quorvandel-abcdefghij.tmp.1",  // the same
+  };
+  for (const std::string& name : lookAlikes) test::WriteFileBytes(folder_.File(name), name);
+  const std::string precious = folder_.File("precious.txt");
+  test::WriteFileBytes(precious, "precious");
+  const std::string linked = folder_.File(".list.txt.quorvandel-hardlink00.tmp");
+  ASSERT_EQ(link(precious.c_str(), linked.c_str()), 0);
+  ASSERT_EQ(symlink("precious.txt", folder_.File(".list.txt.quorvandel-symlink000.tmp").c_str()),
+            0);
+  ASSERT_EQ(mkdir(folder_.File(".list.txt.quorvandel-folder0000.tmp").c_str(), 0755), 0);
+
+  ReplaceFileContents(path_, "new");
+  EXPECT_EQ(test::ReadFileBytes(path_), "new");
+  for (const std::string& name : lookAlikes)
+    EXPECT_EQ(test::ReadFileBytes(folder_.File(name)), name);
+  EXPECT_EQ(test::ReadFileBytes(precious), "precious");
+  EXPECT_EQ(test::ReadFileBytes(linked), "precious");
+  EXPECT_EQ(folder_.EntryCount(), 11);
+}
+
+// A writable file in a folder that takes no new file cannot be saved, since
+// a save puts a new file in its place in one step: the error names the
+// folder, so the user can be told what to change.
+TEST_F(FileReplaceTest, AFolderThatTakesNoNewFileIsNamed) {
+  test::WriteFileBytes(path_, "old");
+  {
+    test::ReadOnlyFolder readOnly(folder_.Path());
+    if (!readOnly.Done()) GTEST_SKIP() << "the folder cannot be made read-only here";
+    try {
+      ReplaceFileContents(path_, "new");
+      ADD_FAILURE() << "no EFileError";
+    } catch (const EFileError& e) {
+      EXPECT_EQ(e.Path(), path_);
+      EXPECT_EQ(e.UnwritableFolder(), folder_.Path());
+    }
+  }
+  EXPECT_EQ(test::ReadFileBytes(path_), "old");
+  EXPECT_EQ(folder_.EntryCount(), 1);
+  try {
+    ReplaceFileContents(folder_.File("missing/list.txt"), "new");
+    ADD_FAILURE() << "no EFileError";
+  } catch (const EFileError& e) {
+    EXPECT_EQ(e.Reason(), ENOENT);
+    EXPECT_EQ(e.UnwritableFolder(), "") << "only a folder that refuses a new file is named";
+  }
 }
 
 TEST_F(FileReplaceTest, ReadOnlyFileOrFolderIsRefused) {
