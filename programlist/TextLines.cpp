@@ -10,10 +10,7 @@
 #include "programlist/Errors.h"
 
 namespace programlist {
-namespace {
 
-// Opens `path` for reading without waiting on a FIFO and makes sure it is a
-// regular file. The descriptor, or -1 with *reason set.
 int OpenRegularFile(const std::string& path, int* reason) {
   int fd;
   do {
@@ -36,8 +33,6 @@ int OpenRegularFile(const std::string& path, int* reason) {
   close(fd);
   return -1;
 }
-
-}  // namespace
 
 int LoadFileBytes(const std::string& path, std::string& bytes) {
   int reason = 0;

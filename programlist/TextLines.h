@@ -21,6 +21,11 @@ namespace programlist {
 // file's end.
 int LoadFileBytes(const std::string& path, std::string& bytes);
 
+// Opens the file at `path` for reading, without waiting for a writer, if it
+// is a regular file: the descriptor, or -1 with *reason set as LoadFileBytes
+// gives it.
+int OpenRegularFile(const std::string& path, int* reason);
+
 // Whether the file at `path` could be loaded: 0, or the reason LoadFileBytes
 // would give, found without reading the content.
 int CheckFileReadable(const std::string& path);

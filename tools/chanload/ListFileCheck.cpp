@@ -2,24 +2,28 @@
 
 #include "programlist/RecordParser.h"
 
-std::size_t FirstBadLine(const std::string& bytes) {
-  programlist::ChannelRecord record;
-  std::string line;
-  std::size_t number = 1;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    if (end == std::string::npos) end = bytes.size();
-    line.clear();
-    for (std::size_t i = start; i < end; ++i) {
-      if (bytes[i] != '\r') line.push_back(bytes[i]);
+bool ListFileCheck::Take(const char* bytes, std::size_t size) {
+  for (std::size_t i = 0; i < size && badLine_ == 0; ++i) {
+    const char c = bytes[i];
+    if (c == '\n') {
+      CheckLine();
+      ++number_;
+      line_.clear();
+    } else if (c == '\0') {
+      badLine_ = number_;
+    } else if (c != '\r') {
+      line_.push_back(c);
     }
-    if (!line.empty() &&
-        (line.find('\0') != std::string::npos || !programlist::ParseRecordLine(line, record))) {
-      return number;
-    }
-    ++number;
-    start = end + 1;
   }
-  return 0;
+  return badLine_ == 0;
+}
+
+bool ListFileCheck::Finish() {
+  if (badLine_ == 0) CheckLine();
+  return badLine_ == 0;
+}
+
+void ListFileCheck::CheckLine() {
+  programlist::ChannelRecord record;
+  if (!line_.empty() && !programlist::ParseRecordLine(line_, record)) badLine_ = number_;
 }

@@ -11,6 +11,7 @@
 #include "programlist/TextLines.h"
 
 #include <termios.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -55,22 +56,39 @@ struct UploadState {
   UnansweredRun unanswered;
 };
 
-// Loads and checks the input file. Only a regular file is opened, and without
-// waiting, so that a FIFO cannot block the tool and a device cannot feed it
-// for ever; every line must be empty or a channel line. What is sent later is
-// exactly what was checked. False after the error lines were printed.
+// Reads the input file into `bytes`, checking it on the way. Only a regular
+// file is opened, and without waiting, so that a FIFO cannot block the tool
+// and a device cannot feed it for ever; a wrong file is not read past its
+// first bad line. What is sent later is exactly what was checked. False
+// after the error lines were printed.
 bool LoadInput(const ToolOptions& options, std::string& bytes) {
-  if (!options.haveFile || programlist::LoadFileBytes(options.fileName, bytes) != 0) {
+  int reason = 0;
+  const int fd = options.haveFile ? programlist::OpenRegularFile(options.fileName, &reason) : -1;
+  if (fd < 0) {
     PrintError("Error: unable to open file.\n");
     return false;
   }
-  const std::size_t bad = FirstBadLine(bytes);
-  if (bad != 0) {
-    PrintError("Error: unable to open file.\n");
-    PrintError("Error: line %zu is not a channel line of a program list.\n", bad);
-    return false;
+  ListFileCheck check;
+  bool read = true;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got > 0) {
+      bytes.append(buffer, static_cast<std::size_t>(got));
+      if (!check.Take(buffer, static_cast<std::size_t>(got))) break;
+    } else if (got == 0) {
+      check.Finish();
+      break;
+    } else if (errno != EINTR) {
+      read = false;
+      break;
+    }
   }
-  return true;
+  close(fd);
+  if (!read || check.BadLine() != 0) PrintError("Error: unable to open file.\n");
+  if (read && check.BadLine() != 0)
+    PrintError("Error: line %zu is not a channel line of a program list.\n", check.BadLine());
+  return read && check.BadLine() == 0;
 }
 
 // The checked bytes as a stream to cut record texts from; null for an empty
