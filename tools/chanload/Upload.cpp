@@ -85,10 +85,11 @@ bool LoadInput(const ToolOptions& options, std::string& bytes) {
     }
   }
   close(fd);
-  if (!read || check.BadLine() != 0) PrintError("Error: unable to open file.\n");
-  if (read && check.BadLine() != 0)
+  if (read && check.BadLine() == 0) return true;
+  PrintError("Error: unable to open file.\n");
+  if (read)
     PrintError("Error: line %zu is not a channel line of a program list.\n", check.BadLine());
-  return read && check.BadLine() == 0;
+  return false;
 }
 
 // The checked bytes as a stream to cut record texts from; null for an empty
