@@ -255,23 +255,27 @@ void TDruckdialog::Bis_ZeileExit(QObject*) {
 }
 
 void TDruckdialog::PreviewClick(QObject*) {
+  TPrintedList* list = ActiveList();
+  if (list == nullptr) return;
   if (Lange_liste->isChecked()) {
-    Griddrucken1 = new TGriddrucken1(this);
+    Griddrucken1 = new TGriddrucken1(this, *list, *this);
     Griddrucken1->Ausdruck1->Preview();
   }
   if (Kurze_liste->isChecked()) {
-    Griddrucken2 = new TGriddrucken2(this);
+    Griddrucken2 = new TGriddrucken2(this, *list, *this);
     Griddrucken2->Ausdruck2->Preview();
   }
 }
 
 void TDruckdialog::PrintClick(QObject*) {
+  TPrintedList* list = ActiveList();
+  if (list == nullptr) return;
   if (Lange_liste->isChecked()) {
-    Griddrucken1 = new TGriddrucken1(this);
+    Griddrucken1 = new TGriddrucken1(this, *list, *this);
     Griddrucken1->Ausdruck1->Print();
   }
   if (Kurze_liste->isChecked()) {
-    Griddrucken2 = new TGriddrucken2(this);
+    Griddrucken2 = new TGriddrucken2(this, *list, *this);
     Griddrucken2->Ausdruck2->Print();
   }
 }
@@ -295,6 +299,38 @@ void TDruckdialog::CloseDialog() {
 
 void TDruckdialog::reject() {
   CloseDialog();
+}
+
+bool TDruckdialog::RowRange() const {
+  return Zeilen->isChecked();
+}
+
+int TDruckdialog::FirstRow() const {
+  return ReadRowNumber(Von_Zeile->text());
+}
+
+int TDruckdialog::LastRow() const {
+  return ReadRowNumber(Bis_Zeile->text());
+}
+
+bool TDruckdialog::GridLines() const {
+  return Gitter_an_aus->isChecked();
+}
+
+bool TDruckdialog::HeadingsOnEveryPage() const {
+  return Ueberschrift->isChecked();
+}
+
+bool TDruckdialog::PageFooter() const {
+  return Seiten->isChecked();
+}
+
+bool TDruckdialog::PageHeader() const {
+  return Dateiname->isChecked();
+}
+
+void TDruckdialog::PrintRunEnded() {
+  if (Druckdialog != nullptr) Druckdialog->CloseDialog();
 }
 
 namespace {

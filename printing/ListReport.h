@@ -8,12 +8,17 @@
 // header with the window's caption. Rows with an empty name are skipped and
 // get no number; every run numbers from 1.
 //
+// A report is given the list window it prints and the options it reads
+// (PrintOptions.h); it knows nothing of the dialog that offers them.
+//
 // The two forms (Grid_drucken1, Grid_drucken2) differ only in paper, band
 // width, columns, compression and the caption label's place; they give this
 // class their design and their own running number.
 #pragma once
 
 #include "platform/report/QuickRep.h"
+#include "printing/PrintOptions.h"
+#include "printing/PrintedList.h"
 
 #include <QObject>
 
@@ -61,9 +66,11 @@ class TListReport : public QObject {
 
  protected:
   // Builds the report component reportName with its bands and cells;
-  // lineNumber is the form's own running number.
+  // lineNumber is the form's own running number. list and options must
+  // outlive the report's runs.
   TListReport(QObject* owner, const QString& formName, const QString& reportName,
-              const TListReportDesign& design, int& lineNumber);
+              const TListReportDesign& design, int& lineNumber, TPrintedList& list,
+              TPrintOptions& options);
 
   // The report's own events; each form names them after its report.
   void ReportBeforePrint(bool& PrintReport);
@@ -80,4 +87,6 @@ class TListReport : public QObject {
 
   std::vector<int> gridColumns_;
   int& lineNumber_;
+  TPrintedList& list_;
+  TPrintOptions& options_;
 };

@@ -80,7 +80,7 @@ BENCHMARK(BM_DrawCellTextsIntoPageImages)->Unit(benchmark::kMillisecond)->Repeti
 
 std::unique_ptr<TQRPreparedReport> PrepareCompleteList() {
   PrintedWindow();
-  TGriddrucken1 report(nullptr);
+  TGriddrucken1 report(nullptr, *PrintedWindow(), *Druckdialog);
   return report.Ausdruck1->Prepare();
 }
 
