@@ -335,12 +335,6 @@ void TDruckdialog::PrintRunEnded() {
 
 namespace {
 
-// One text of the dialog: the component's name and its text in each language.
-struct TCaption {
-  const char* Name;
-  const char* Text[2];
-};
-
 // clang-format off
 const TCaption kPrintDialogTexts[] = {
     {"Druckdialog", {"Druck Einstellungen", "Printing options"}},
@@ -362,27 +356,15 @@ const TCaption kPrintDialogTexts[] = {
 
 void SetPrintDialogTexts(int language) {
   if (Druckdialog == nullptr) return;
-  for (const TCaption& caption : kPrintDialogTexts) {
-    const QString text = AnsiToQString(caption.Text[language]);
-    const QLatin1String name(caption.Name);
-    if (name == Druckdialog->objectName()) {
-      Druckdialog->setWindowTitle(text);
-    } else if (auto* box = Druckdialog->findChild<QGroupBox*>(name)) {
-      box->setTitle(text);
-    } else if (auto* button = Druckdialog->findChild<QAbstractButton*>(name)) {
-      button->setText(text);
-    } else if (auto* label = Druckdialog->findChild<QLabel*>(name)) {
-      label->setText(text);
-    }
-  }
+  SetCaptions(*Druckdialog, kPrintDialogTexts, language);
 }
 
 }  // namespace
 
 void SetPrintDialogTextsGerman() {
-  SetPrintDialogTexts(0);
+  SetPrintDialogTexts(1);
 }
 
 void SetPrintDialogTextsEnglish() {
-  SetPrintDialogTexts(1);
+  SetPrintDialogTexts(2);
 }
