@@ -7,8 +7,9 @@
 // newest. Creating it takes the row range (the selection) and the list kind
 // from the list window; showing it applies the texts of the language. The
 // dialog stays open while a report runs, since the reports read its controls
-// row by row (it is their TPrintOptions); a preview leaves it open and usable, the end of a print closes
-// it, once the preview it came from (if any) has closed.
+// row by row (it is their TPrintOptions); a preview leaves it open and
+// usable, the end of a print closes it, once the preview it came from (if
+// any) has closed.
 //
 // The range fields take digits and backspace only and are checked when they
 // lose the focus: a first row outside 1 to 2000, or a last row outside it or

@@ -33,12 +33,9 @@ struct Form {
 };
 
 const TCaption kTexts[] = {
-    {"Form", {"Titel", "Title"}},
-    {"Box", {"Gruppe", "Group"}},
-    {"Button", {"L\xF6schen", "Delete"}},
-    {"Label", "Beschriftung", "Caption"},
-    {"Menu", {"Men\xFC", "Menu"}},
-    {"Action", {"Aktion", "Action"}},
+    {"Form", {"Titel", "Title"}},         {"Box", {"Gruppe", "Group"}},
+    {"Button", {"L\xF6schen", "Delete"}}, {"Label", "Beschriftung", "Caption"},
+    {"Menu", {"Men\xFC", "Menu"}},        {"Action", {"Aktion", "Action"}},
     {"Missing", {"fehlt", "missing"}},
 };
 
