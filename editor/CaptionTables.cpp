@@ -7,24 +7,17 @@
 #include "editor/Version.h"
 #include "platform/LanguageTexts.h"
 #include "platform/QtTexts.h"
-#include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "platform/Win1252.h"
 
-#include <QAction>
 #include <QLabel>
 
 #include <string>
 
 namespace {
 
-enum TLanguage { German = 0, English = 1 };
-
-// One text of a table: the component's name and its text in each language.
-struct TCaption {
-  const char* Name;
-  const char* Text[2];
-};
+// The program's Language numbers.
+enum TLanguage { German = 1, English = 2 };
 
 // clang-format off
 // The main window's menu items (captions; the title and the version label
@@ -130,11 +123,7 @@ std::vector<TEditForm*> ListWindowsLeastRecentFirst() {
 void SetFrameTexts(TLanguage language) {
   FrameForm->setWindowTitle(Text("Quorvandel"));
   FrameForm->Label1->setText(Text(kVersionLine));
-  for (const TCaption& caption : kFrameCaptions) {
-    if (QAction* item = FrameForm->MenuItem(QLatin1String(caption.Name))) {
-      item->setText(Text(caption.Text[language]));
-    }
-  }
+  SetCaptions(*FrameForm, kFrameCaptions, language);
   FrameForm->Deutsch1->setChecked(language == German);
   FrameForm->Deutsch2->setChecked(language == German);
   FrameForm->Englisch1->setChecked(language == English);
@@ -147,16 +136,8 @@ void SetFrameTexts(TLanguage language) {
 void SetEditorTexts(TLanguage language) {
   SetFrameTexts(language);
   for (TEditForm* window : ListWindowsLeastRecentFirst()) {
-    for (const TCaption& hint : kEditorHints) {
-      if (auto* button = window->findChild<TSpeedButton*>(QLatin1String(hint.Name))) {
-        button->setToolTip(Text(hint.Text[language]));
-      }
-    }
-    for (const TCaption& caption : kEditorMenu) {
-      if (auto* item = window->findChild<QAction*>(QLatin1String(caption.Name))) {
-        item->setText(Text(caption.Text[language]));
-      }
-    }
+    SetCaptions(*window, kEditorHints, language, TCaptionProperty::Hint);
+    SetCaptions(*window, kEditorMenu, language);
   }
 }
 
@@ -166,7 +147,7 @@ void SetGridHeaders(TStringGrid& grid, TLanguage language) {
   programlist::CellGrid& cells = grid.Grid();
   for (int row = 1; row < cells.RowCount(); ++row) cells.SetCell(0, row, std::to_string(row));
   for (int col = 1; col < cells.ColCount() && col < programlist::kChannelColumnCount; ++col) {
-    cells.SetCell(col, 0, kGridHeaders[language][col]);
+    cells.SetCell(col, 0, kGridHeaders[language - German][col]);
   }
   for (int col = 0; col < grid.ColCount() && col < programlist::kChannelColumnCount; ++col) {
     grid.SetColWidths(col, CompleteViewWidths[col]);
@@ -184,7 +165,7 @@ void SetGridHeaders(TLanguage language) {
 
 void SetInfoTexts(TLanguage language) {
   InfoForm->Label1->setText(Text(kVersionLine));
-  InfoForm->Label3->setText(Text(kInfoContact[language]));
+  InfoForm->Label3->setText(Text(kInfoContact[language - German]));
 }
 
 }  // namespace

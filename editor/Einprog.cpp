@@ -7,6 +7,7 @@
 #include "platform/EventBinding.h"
 #include "platform/InputHabits.h"
 #include "platform/StringGrid.h"
+#include "platform/LanguageTexts.h"
 #include "platform/Win1252.h"
 #include "programlist/ChannelColumn.h"
 #include "programlist/ValueTables.h"
@@ -40,7 +41,7 @@ const char* const kSatellites[] = {
 };
 
 // The dialog's captions: component, German, English.
-const char* const kTexts[][3] = {
+const TCaption kTexts[] = {
     {"Label1", "Programmname", "Channel name"},
     {"Label2", "Satellit", "Satellite"},
     {"Label3", "Frequenz (MHz)", "Frequency (MHz)"},
@@ -64,16 +65,9 @@ const char* const kTexts[][3] = {
 const int kNumberWidth = 70;
 const int kListWidth = 160;
 
-// Applies one language's column of kTexts (1 German, 2 English).
+// Applies one language's texts of kTexts (1 German, 2 English).
 void SetPropertiesTexts(int language) {
-  for (const auto& text : kTexts) {
-    const QString caption = AnsiToQString(text[language]);
-    if (auto* label = Pr_Form->findChild<QLabel*>(QLatin1String(text[0]))) {
-      label->setText(caption);
-    } else if (auto* button = Pr_Form->findChild<QAbstractButton*>(QLatin1String(text[0]))) {
-      button->setText(caption);
-    }
-  }
+  SetCaptions(*Pr_Form, kTexts, language);
 }
 
 template <typename T>

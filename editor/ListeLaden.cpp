@@ -9,6 +9,7 @@
 #include "platform/ConsoleWindow.h"
 #include "platform/EventBinding.h"
 #include "platform/InputHabits.h"
+#include "platform/LanguageTexts.h"
 #include "platform/MainWindowLock.h"
 #include "platform/ProgramFolder.h"
 #include "platform/StringGrid.h"
@@ -62,11 +63,12 @@ QComboBox* AddList(QWidget* parent, const char* name) {
   return list;
 }
 
-void SetButtonTexts(const char* download, const char* upload, const char* cancel) {
-  GetChanload->Button_auslesen->setText(AnsiToQString(download));
-  GetChanload->Button_einlesen->setText(AnsiToQString(upload));
-  GetChanload->Button_abbrechen->setText(AnsiToQString(cancel));
-}
+// The dialog's button captions.
+const TCaption kTransferTexts[] = {
+    {"Button_auslesen", {"Liste auslesen", "Read"}},
+    {"Button_einlesen", {"Liste einspielen", "Load"}},
+    {"Button_abbrechen", {"Abbrechen", "Cancel"}},
+};
 
 // Shows a message of the catalogue in the main window's language.
 void Tell(int message, int icon) {
@@ -208,9 +210,9 @@ void TGetChanload::Button_einlesenClick(QObject*) {
 }
 
 void SetTransferTextsGerman() {
-  SetButtonTexts("Liste auslesen", "Liste einspielen", "Abbrechen");
+  SetCaptions(*GetChanload, kTransferTexts, 1);
 }
 
 void SetTransferTextsEnglish() {
-  SetButtonTexts("Read", "Load", "Cancel");
+  SetCaptions(*GetChanload, kTransferTexts, 2);
 }

@@ -135,6 +135,7 @@ void TEditForm::CreateToolButtons() {
 void TEditForm::CreateGrids(QWidget* body) {
   using programlist::kChannelColumnCount;
   using programlist::kChannelGridRowCount;
+  using namespace std::placeholders;
   Programmliste = new TStringGrid(kChannelColumnCount, kChannelGridRowCount, "Programmliste", body);
   R_Programmliste =
       new TStringGrid(kChannelColumnCount, kChannelGridRowCount, "R_Programmliste", body);
@@ -142,46 +143,22 @@ void TEditForm::CreateGrids(QWidget* body) {
   for (TStringGrid* grid : {Programmliste, R_Programmliste}) {
     grid->SetRowMoving(true);
     grid->OnDblClick = [this](TStringGrid& sender) {
-      Application->HandleEvent([&] {
-        if (&sender == Programmliste) {
-          ProgrammlisteDblClick(sender);
-        } else {
-          R_ProgrammlisteDblClick(sender);
-        }
-      });
+      if (&sender == Programmliste) {
+        ProgrammlisteDblClick(sender);
+      } else {
+        R_ProgrammlisteDblClick(sender);
+      }
     };
-    grid->OnMouseDown = [this](TStringGrid& sender, TMouseButton button,
-                               Qt::KeyboardModifiers shift, int x, int y) {
-      Application->HandleEvent([&] { R_ProgrammlisteMouseDown(sender, button, shift, x, y); });
-    };
-    grid->OnMouseUp = [this](TStringGrid& sender, TMouseButton button, Qt::KeyboardModifiers shift,
-                             int x, int y) {
-      Application->HandleEvent([&] { R_ProgrammlisteMouseUp(sender, button, shift, x, y); });
-    };
-    grid->OnKeyDown = [this](TStringGrid& sender, int& key, Qt::KeyboardModifiers shift) {
-      Application->HandleEvent([&] { ProgrammlisteKeyDown(sender, key, shift); });
-    };
-    grid->OnKeyUp = [this](TStringGrid& sender, int& key, Qt::KeyboardModifiers shift) {
-      Application->HandleEvent([&] { ProgrammlisteKeyUp(sender, key, shift); });
-    };
-    grid->OnStartDrag = [this](TStringGrid& sender) {
-      Application->HandleEvent([&] { R_ProgrammlisteStartDrag(sender); });
-    };
-    grid->OnDragOver = [this](TStringGrid& sender, TStringGrid& source, int x, int y,
-                              TDragState state, bool& accept) {
-      Application->HandleEvent(
-          [&] { R_ProgrammlisteDragOver(sender, source, x, y, state, accept); });
-    };
-    grid->OnEndDrag = [this](TStringGrid& sender, TStringGrid& target, int x, int y) {
-      Application->HandleEvent([&] { R_ProgrammlisteEndDrag(sender, target, x, y); });
-    };
+    grid->OnMouseDown = std::bind(&TEditForm::R_ProgrammlisteMouseDown, this, _1, _2, _3, _4, _5);
+    grid->OnMouseUp = std::bind(&TEditForm::R_ProgrammlisteMouseUp, this, _1, _2, _3, _4, _5);
+    grid->OnKeyDown = std::bind(&TEditForm::ProgrammlisteKeyDown, this, _1, _2, _3);
+    grid->OnKeyUp = std::bind(&TEditForm::ProgrammlisteKeyUp, this, _1, _2, _3);
+    grid->OnStartDrag = std::bind(&TEditForm::R_ProgrammlisteStartDrag, this, _1);
+    grid->OnDragOver = std::bind(&TEditForm::R_ProgrammlisteDragOver, this, _1, _2, _3, _4, _5, _6);
+    grid->OnEndDrag = std::bind(&TEditForm::R_ProgrammlisteEndDrag, this, _1, _2, _3, _4);
   }
-  Programmliste->OnRowMoved = [this](TStringGrid& sender, int from, int to) {
-    Application->HandleEvent([&] { ProgrammlisteRowMoved(sender, from, to); });
-  };
-  R_Programmliste->OnRowMoved = [this](TStringGrid& sender, int from, int to) {
-    Application->HandleEvent([&] { R_ProgrammlisteRowMoved(sender, from, to); });
-  };
+  Programmliste->OnRowMoved = std::bind(&TEditForm::ProgrammlisteRowMoved, this, _1, _2, _3);
+  R_Programmliste->OnRowMoved = std::bind(&TEditForm::R_ProgrammlisteRowMoved, this, _1, _2, _3);
   Programmliste->OnDrawCell = [this](TStringGrid& sender, QPainter& canvas, int col, int row,
                                      const QRect& rect, TGridDrawState state) {
     ProgrammlisteDrawCell(sender, canvas, col, row, rect, state);

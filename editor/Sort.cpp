@@ -5,6 +5,7 @@
 #include "platform/Collation.h"
 #include "platform/EventBinding.h"
 #include "platform/StringGrid.h"
+#include "platform/LanguageTexts.h"
 #include "platform/Win1252.h"
 #include "programlist/SortRecords.h"
 
@@ -45,11 +46,7 @@ class WaitCursor {
 };
 
 // Button captions, top to bottom.
-struct TSortCaption {
-  const char* Name;
-  const char* Text[2];
-};
-const TSortCaption kSortCaptions[] = {
+const TCaption kSortCaptions[] = {
     {"Satellit", {"Satellit", "Satellite"}},
     {"Progammname", {"Programmname", "Channel name"}},
     {"Frequenz", {"Frequenz", "Frequency"}},
@@ -61,10 +58,7 @@ const TSortCaption kSortCaptions[] = {
 };
 
 void SetSortTexts(int language) {
-  for (const TSortCaption& caption : kSortCaptions) {
-    if (auto* button = Sortieren->findChild<QPushButton*>(caption.Name))
-      button->setText(AnsiToQString(caption.Text[language]));
-  }
+  SetCaptions(*Sortieren, kSortCaptions, language);
 }
 
 }  // namespace
@@ -163,8 +157,8 @@ void SortByColumn(int key, int second, int third, int fourth, int fifth, int six
 }
 
 void SetSortTextsGerman() {
-  SetSortTexts(0);
+  SetSortTexts(1);
 }
 void SetSortTextsEnglish() {
-  SetSortTexts(1);
+  SetSortTexts(2);
 }

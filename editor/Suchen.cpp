@@ -4,6 +4,7 @@
 #include "editor/MDIFrame.h"
 #include "platform/Application.h"
 #include "platform/EventBinding.h"
+#include "platform/LanguageTexts.h"
 #include "platform/StringGrid.h"
 #include "platform/Win1252.h"
 #include "programlist/ChannelColumn.h"
@@ -45,24 +46,19 @@ std::optional<std::string> CellBytesOf(const QString& text) {
   return bytes;
 }
 
-// The mode, title and button captions of one caption routine.
-struct TSearchTexts {
-  const char* Title;
-  const char* Search;
-  const char* Exit;
-  const char* Next;
+// The mode (the title) and the button captions of each mode.
+const TCaption kNameTexts[] = {
+    {"Suchen_Form", {"Name", "Name"}},
+    {"SuchButton", {"Suchen", "Search"}},
+    {"ExitButton", {"Abbrechen", "Cancel"}},
+    {"WSuchButton", {"Weiter suchen", "Next search"}},
 };
-const TSearchTexts kNameGerman = {"Name", "Suchen", "Abbrechen", "Weiter suchen"};
-const TSearchTexts kNameEnglish = {"Name", "Search", "Cancel", "Next search"};
-const TSearchTexts kFrequencyGerman = {"Frequenz", "Suchen", "Abbrechen", "Weiter suchen"};
-const TSearchTexts kFrequencyEnglish = {"Frequency", "Search", "Cancel", "Next search"};
-
-void SetSearchTexts(const TSearchTexts& texts) {
-  Suchen_Form->setWindowTitle(AnsiToQString(texts.Title));
-  Suchen_Form->SuchButton->setText(AnsiToQString(texts.Search));
-  Suchen_Form->ExitButton->setText(AnsiToQString(texts.Exit));
-  Suchen_Form->WSuchButton->setText(AnsiToQString(texts.Next));
-}
+const TCaption kFrequencyTexts[] = {
+    {"Suchen_Form", {"Frequenz", "Frequency"}},
+    {"SuchButton", {"Suchen", "Search"}},
+    {"ExitButton", {"Abbrechen", "Cancel"}},
+    {"WSuchButton", {"Weiter suchen", "Next search"}},
+};
 
 }  // namespace
 
@@ -235,14 +231,14 @@ void TSuchen_Form::keyPressEvent(QKeyEvent* event) {
 }
 
 void SetNameSearchTextsGerman() {
-  SetSearchTexts(kNameGerman);
+  SetCaptions(*Suchen_Form, kNameTexts, 1);
 }
 void SetNameSearchTextsEnglish() {
-  SetSearchTexts(kNameEnglish);
+  SetCaptions(*Suchen_Form, kNameTexts, 2);
 }
 void SetFrequencySearchTextsGerman() {
-  SetSearchTexts(kFrequencyGerman);
+  SetCaptions(*Suchen_Form, kFrequencyTexts, 1);
 }
 void SetFrequencySearchTextsEnglish() {
-  SetSearchTexts(kFrequencyEnglish);
+  SetCaptions(*Suchen_Form, kFrequencyTexts, 2);
 }

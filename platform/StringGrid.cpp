@@ -1,5 +1,7 @@
 #include "platform/StringGrid.h"
 
+#include "platform/Application.h"
+
 #include "platform/StringGridViews.h"
 #include "platform/Win1252.h"
 
@@ -260,7 +262,7 @@ void TStringGrid::MoveRow(int fromRow, int toRow) {
   if (fromRow == toRow) return;
   cells_.MoveRows(fromRow, 1, toRow);
   RearrangedRows();
-  if (OnRowMoved) OnRowMoved(*this, fromRow, toRow);
+  if (OnRowMoved) Application->HandleEvent([&] { OnRowMoved(*this, fromRow, toRow); });
 }
 
 bool TStringGrid::eventFilter(QObject* watched, QEvent* event) {
@@ -290,12 +292,16 @@ bool TStringGrid::HandleMouse(QObject* watched, QEvent* event) {
   }
   const QPoint at = static_cast<QWidget*>(watched)->mapTo(this, mouse->position().toPoint());
   if (type == QEvent::MouseButtonDblClick) {
-    if (OnDblClick) OnDblClick(*this);
+    if (OnDblClick) Application->HandleEvent([&] { OnDblClick(*this); });
   } else if (type == QEvent::MouseButtonPress) {
-    if (OnMouseDown)
-      OnMouseDown(*this, ButtonOf(mouse->button()), mouse->modifiers(), at.x(), at.y());
+    if (OnMouseDown) {
+      Application->HandleEvent([&] {
+        OnMouseDown(*this, ButtonOf(mouse->button()), mouse->modifiers(), at.x(), at.y());
+      });
+    }
   } else if (OnMouseUp) {
-    OnMouseUp(*this, ButtonOf(mouse->button()), mouse->modifiers(), at.x(), at.y());
+    Application->HandleEvent(
+        [&] { OnMouseUp(*this, ButtonOf(mouse->button()), mouse->modifiers(), at.x(), at.y()); });
   }
   // Only the left button selects: a right click opens the context menu on the
   // selection as it stands, so a block of rows can be cut or copied from it.
@@ -304,12 +310,12 @@ bool TStringGrid::HandleMouse(QObject* watched, QEvent* event) {
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
   int key = event->key();
-  if (OnKeyDown) OnKeyDown(*this, key, event->modifiers());
+  if (OnKeyDown) Application->HandleEvent([&] { OnKeyDown(*this, key, event->modifiers()); });
   if (key != 0) QTableView::keyPressEvent(event);
 }
 
 void TStringGrid::keyReleaseEvent(QKeyEvent* event) {
   int key = event->key();
-  if (OnKeyUp) OnKeyUp(*this, key, event->modifiers());
+  if (OnKeyUp) Application->HandleEvent([&] { OnKeyUp(*this, key, event->modifiers()); });
   if (key != 0) QTableView::keyReleaseEvent(event);
 }

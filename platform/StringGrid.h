@@ -134,7 +134,10 @@ class TStringGrid : public QTableView {
   void InvalidateCell(int col, int row);
 
   // Events of the grid, each given the grid as sender. x and y are in the
-  // grid's own coordinates.
+  // grid's own coordinates. Every handler but OnDrawCell runs inside the
+  // application's exception display (TApplication::HandleEvent), as the
+  // handlers bound by EventBinding do: an exception is shown and the grid
+  // goes on. OnDrawCell runs as it is: a paint must not open a message box.
   std::function<void(TStringGrid& sender, QPainter& canvas, int col, int row, const QRect& rect,
                      TGridDrawState state)>
       OnDrawCell;

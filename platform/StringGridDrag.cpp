@@ -3,6 +3,8 @@
 // the drag told to the dragged grid.
 #include "platform/StringGrid.h"
 
+#include "platform/Application.h"
+
 #include <QCoreApplication>
 #include <QDrag>
 #include <QDropEvent>
@@ -70,7 +72,8 @@ const QPixmap& DragCursorPicture(TCursor cursor) {
 // Tells the dragged grid where its drag ended.
 void EndDrag(TStringGrid& source, TStringGrid& target, QPoint at) {
   draggedGrid = nullptr;
-  if (source.OnEndDrag) source.OnEndDrag(source, target, at.x(), at.y());
+  if (source.OnEndDrag)
+    Application->HandleEvent([&] { source.OnEndDrag(source, target, at.x(), at.y()); });
 }
 
 }  // namespace
@@ -85,7 +88,7 @@ void TStringGrid::BeginDrag() {
   QPointer<TStringGrid> self(this);
   draggedGrid = this;
   landing.reset();
-  if (OnStartDrag) OnStartDrag(*this);
+  if (OnStartDrag) Application->HandleEvent([this] { OnStartDrag(*this); });
   if (!self) return;
   auto* drag = new QDrag(this);
   drag->setMimeData(NewRowDragData());
@@ -99,7 +102,7 @@ void TStringGrid::BeginDrag() {
   const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
   if (!(held & Qt::AltModifier) && OnKeyUp) {
     int key = Qt::Key_Alt;
-    OnKeyUp(*this, key, held);
+    Application->HandleEvent([&] { OnKeyUp(*this, key, held); });
   }
   if (landing && landing->target && draggedGrid == this) {
     const TLanding done = *landing;
@@ -112,7 +115,7 @@ void TStringGrid::TakeDrag(QDropEvent& event, QPoint at, TDragState state) {
   TStringGrid* source = draggedGrid;
   bool accept = false;
   if (source != nullptr && IsRowDrag(event.mimeData()) && OnDragOver) {
-    OnDragOver(*this, *source, at.x(), at.y(), state, accept);
+    Application->HandleEvent([&] { OnDragOver(*this, *source, at.x(), at.y(), state, accept); });
   }
   if (!accept) {
     event.ignore();

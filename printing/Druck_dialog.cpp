@@ -255,23 +255,27 @@ void TDruckdialog::Bis_ZeileExit(QObject*) {
 }
 
 void TDruckdialog::PreviewClick(QObject*) {
+  TPrintedList* list = ActiveList();
+  if (list == nullptr) return;
   if (Lange_liste->isChecked()) {
-    Griddrucken1 = new TGriddrucken1(this);
+    Griddrucken1 = new TGriddrucken1(this, *list, *this);
     Griddrucken1->Ausdruck1->Preview();
   }
   if (Kurze_liste->isChecked()) {
-    Griddrucken2 = new TGriddrucken2(this);
+    Griddrucken2 = new TGriddrucken2(this, *list, *this);
     Griddrucken2->Ausdruck2->Preview();
   }
 }
 
 void TDruckdialog::PrintClick(QObject*) {
+  TPrintedList* list = ActiveList();
+  if (list == nullptr) return;
   if (Lange_liste->isChecked()) {
-    Griddrucken1 = new TGriddrucken1(this);
+    Griddrucken1 = new TGriddrucken1(this, *list, *this);
     Griddrucken1->Ausdruck1->Print();
   }
   if (Kurze_liste->isChecked()) {
-    Griddrucken2 = new TGriddrucken2(this);
+    Griddrucken2 = new TGriddrucken2(this, *list, *this);
     Griddrucken2->Ausdruck2->Print();
   }
 }
@@ -297,13 +301,39 @@ void TDruckdialog::reject() {
   CloseDialog();
 }
 
-namespace {
+bool TDruckdialog::RowRange() const {
+  return Zeilen->isChecked();
+}
 
-// One text of the dialog: the component's name and its text in each language.
-struct TCaption {
-  const char* Name;
-  const char* Text[2];
-};
+int TDruckdialog::FirstRow() const {
+  return ReadRowNumber(Von_Zeile->text());
+}
+
+int TDruckdialog::LastRow() const {
+  return ReadRowNumber(Bis_Zeile->text());
+}
+
+bool TDruckdialog::GridLines() const {
+  return Gitter_an_aus->isChecked();
+}
+
+bool TDruckdialog::HeadingsOnEveryPage() const {
+  return Ueberschrift->isChecked();
+}
+
+bool TDruckdialog::PageFooter() const {
+  return Seiten->isChecked();
+}
+
+bool TDruckdialog::PageHeader() const {
+  return Dateiname->isChecked();
+}
+
+void TDruckdialog::PrintRunEnded() {
+  if (Druckdialog != nullptr) Druckdialog->CloseDialog();
+}
+
+namespace {
 
 // clang-format off
 const TCaption kPrintDialogTexts[] = {
@@ -326,27 +356,15 @@ const TCaption kPrintDialogTexts[] = {
 
 void SetPrintDialogTexts(int language) {
   if (Druckdialog == nullptr) return;
-  for (const TCaption& caption : kPrintDialogTexts) {
-    const QString text = AnsiToQString(caption.Text[language]);
-    const QLatin1String name(caption.Name);
-    if (name == Druckdialog->objectName()) {
-      Druckdialog->setWindowTitle(text);
-    } else if (auto* box = Druckdialog->findChild<QGroupBox*>(name)) {
-      box->setTitle(text);
-    } else if (auto* button = Druckdialog->findChild<QAbstractButton*>(name)) {
-      button->setText(text);
-    } else if (auto* label = Druckdialog->findChild<QLabel*>(name)) {
-      label->setText(text);
-    }
-  }
+  SetCaptions(*Druckdialog, kPrintDialogTexts, language);
 }
 
 }  // namespace
 
 void SetPrintDialogTextsGerman() {
-  SetPrintDialogTexts(0);
+  SetPrintDialogTexts(1);
 }
 
 void SetPrintDialogTextsEnglish() {
-  SetPrintDialogTexts(1);
+  SetPrintDialogTexts(2);
 }

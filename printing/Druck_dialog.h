@@ -7,14 +7,16 @@
 // newest. Creating it takes the row range (the selection) and the list kind
 // from the list window; showing it applies the texts of the language. The
 // dialog stays open while a report runs, since the reports read its controls
-// row by row; a preview leaves it open and usable, the end of a print closes
-// it, once the preview it came from (if any) has closed.
+// row by row (it is their TPrintOptions); a preview leaves it open and
+// usable, the end of a print closes it, once the preview it came from (if
+// any) has closed.
 //
 // The range fields take digits and backspace only and are checked when they
 // lose the focus: a first row outside 1 to 2000, or a last row outside it or
 // below the first row, empties the field and takes the focus back to it.
 #pragma once
 
+#include "printing/PrintOptions.h"
 #include "printing/PrintedList.h"
 
 #include <QDialog>
@@ -25,7 +27,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TDruckdialog : public QDialog {
+class TDruckdialog : public QDialog, public TPrintOptions {
   Q_OBJECT
 
  public:
@@ -68,6 +70,17 @@ class TDruckdialog : public QDialog {
   // up, as soon as that window has closed. The close box and Escape do the same.
   void CloseDialog();
   void reject() override;
+
+  // What a running report reads: the controls as they are now. The end of a
+  // run to the printer closes the dialog held in Druckdialog.
+  bool RowRange() const override;
+  int FirstRow() const override;
+  int LastRow() const override;
+  bool GridLines() const override;
+  bool HeadingsOnEveryPage() const override;
+  bool PageFooter() const override;
+  bool PageHeader() const override;
+  void PrintRunEnded() override;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -36,9 +36,9 @@ const TListReportDesign kDesign = {
 
 }  // namespace
 
-TGriddrucken1::TGriddrucken1(QObject* owner)
+TGriddrucken1::TGriddrucken1(QObject* owner, TPrintedList& list, TPrintOptions& options)
     : TListReport(owner, QStringLiteral("Griddrucken1"), QStringLiteral("Ausdruck1"), kDesign,
-                  PrintLineNumber),
+                  PrintLineNumber, list, options),
       Ausdruck1(Report) {
   using std::placeholders::_1;
   using std::placeholders::_2;

@@ -8,7 +8,8 @@ class TGriddrucken1 : public TListReport {
   Q_OBJECT
 
  public:
-  explicit TGriddrucken1(QObject* owner);
+  // Prints list with the options read from options as it runs.
+  TGriddrucken1(QObject* owner, TPrintedList& list, TPrintOptions& options);
 
   TQuickRep* Ausdruck1;
   // The running number the next printed row receives; 1 at the start of

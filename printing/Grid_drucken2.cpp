@@ -28,9 +28,9 @@ const TListReportDesign kDesign = {
 
 }  // namespace
 
-TGriddrucken2::TGriddrucken2(QObject* owner)
+TGriddrucken2::TGriddrucken2(QObject* owner, TPrintedList& list, TPrintOptions& options)
     : TListReport(owner, QStringLiteral("Griddrucken2"), QStringLiteral("Ausdruck2"), kDesign,
-                  PrintLineNumber),
+                  PrintLineNumber, list, options),
       Ausdruck2(Report) {
   using std::placeholders::_1;
   using std::placeholders::_2;

@@ -9,7 +9,8 @@ class TGriddrucken2 : public TListReport {
   Q_OBJECT
 
  public:
-  explicit TGriddrucken2(QObject* owner);
+  // Prints list with the options read from options as it runs.
+  TGriddrucken2(QObject* owner, TPrintedList& list, TPrintOptions& options);
 
   TQuickRep* Ausdruck2;
   // The running number the next printed row receives; 1 at the start of

@@ -2,11 +2,7 @@
 
 #include "platform/StringGrid.h"
 #include "platform/Win1252.h"
-#include "printing/Druck_dialog.h"
 #include "programlist/ChannelColumn.h"
-
-#include <QCheckBox>
-#include <QLineEdit>
 
 namespace {
 
@@ -15,19 +11,6 @@ constexpr double kFooterHeight = 5.29;  // mm
 
 // Without a range a run offers the grid rows below this one.
 constexpr int kEndRowWithoutRange = 2000;
-
-// The state of one of the dialog's check boxes; unchecked without a dialog.
-bool Checked(QCheckBox* TDruckdialog::*box) {
-  return Druckdialog != nullptr && (Druckdialog->*box)->isChecked();
-}
-
-int RangeValue(QLineEdit* TDruckdialog::*field) {
-  return Druckdialog != nullptr ? ReadRowNumber((Druckdialog->*field)->text()) : 0;
-}
-
-TPrintedList* ActiveList() {
-  return Druckdialog != nullptr ? Druckdialog->ActiveList() : nullptr;
-}
 
 void SetFrame(TQRFrame& frame, bool top, bool bottom, bool left, bool right) {
   frame.DrawTop = top;
@@ -39,8 +22,9 @@ void SetFrame(TQRFrame& frame, bool top, bool bottom, bool left, bool right) {
 }  // namespace
 
 TListReport::TListReport(QObject* owner, const QString& formName, const QString& reportName,
-                         const TListReportDesign& design, int& lineNumber)
-    : QObject(owner), lineNumber_(lineNumber) {
+                         const TListReportDesign& design, int& lineNumber, TPrintedList& list,
+                         TPrintOptions& options)
+    : QObject(owner), lineNumber_(lineNumber), list_(list), options_(options) {
   setObjectName(formName);
   Report = new TQuickRep(this, reportName);
   Report->PaperSize = QPageSize::A4;
@@ -53,7 +37,7 @@ TListReport::TListReport(QObject* owner, const QString& formName, const QString&
   QFont font(QStringLiteral("Arial"));
   font.setPointSizeF(10);
   Report->Font = font;
-  if (TPrintedList* list = ActiveList()) Report->Language = list->PrintLanguage();
+  Report->Language = list_.PrintLanguage();
   CreateBands(design);
   CreateCells(design);
 }
@@ -123,34 +107,24 @@ void TListReport::CreateCells(const TListReportDesign& design) {
 }
 
 void TListReport::ReportBeforePrint(bool&) {
-  TPrintedList* list = ActiveList();
-  if (list != nullptr)
-    list->PrintRowField() =
-        Checked(&TDruckdialog::Zeilen) ? RangeValue(&TDruckdialog::Von_Zeile) : 1;
-  const bool lines = Checked(&TDruckdialog::Gitter_an_aus);
+  list_.PrintRowField() = options_.RowRange() ? options_.FirstRow() : 1;
+  const bool lines = options_.GridLines();
   DetailBand1->Frame.DrawBottom = lines;
   DetailBand1->Frame.DrawRight = lines;
   for (TQRLabel* cell : DetailCells) cell->Frame.DrawLeft = lines;
   for (TQRLabel* cell : TitleCells) cell->Frame.DrawLeft = lines;
-  if (list != nullptr) QRLabel16->Caption = QStringToAnsi(list->PrintedCaption());
+  QRLabel16->Caption = QStringToAnsi(list_.PrintedCaption());
 }
 
 void TListReport::ReportNeedData(bool& MoreData) {
-  TPrintedList* list = ActiveList();
-  const int endRow = Checked(&TDruckdialog::Zeilen) ? RangeValue(&TDruckdialog::Bis_Zeile) + 1
-                                                    : kEndRowWithoutRange;
-  MoreData = list != nullptr && list->PrintRowField() < endRow;
+  const int endRow = options_.RowRange() ? options_.LastRow() + 1 : kEndRowWithoutRange;
+  MoreData = list_.PrintRowField() < endRow;
   if (!MoreData) lineNumber_ = 1;
 }
 
 void TListReport::DetailBand1BeforePrint(TQRCustomBand&, bool& PrintBand) {
-  TPrintedList* list = ActiveList();
-  if (list == nullptr) {
-    PrintBand = false;
-    return;
-  }
-  const TStringGrid& grid = list->PrintedGrid();
-  const int row = list->PrintRowField();
+  const TStringGrid& grid = list_.PrintedGrid();
+  const int row = list_.PrintRowField();
   // A range may reach past the channels (row 2000) or, with an emptied first
   // row, start at the header row: neither is a channel.
   if (row < 1 || row >= grid.RowCount() || grid.Cells(programlist::colName, row).empty()) {
@@ -165,33 +139,31 @@ void TListReport::DetailBand1BeforePrint(TQRCustomBand&, bool& PrintBand) {
 }
 
 void TListReport::DetailBand1AfterPrint(TQRCustomBand&, bool) {
-  if (TPrintedList* list = ActiveList()) ++list->PrintRowField();
+  ++list_.PrintRowField();
 }
 
 void TListReport::FillHeadings(const std::vector<TQRLabel*>& cells) {
   cells[0]->Caption = "N";
-  TPrintedList* list = ActiveList();
-  if (list == nullptr) return;
-  const TStringGrid& headings = list->HeadingGrid();
+  const TStringGrid& headings = list_.HeadingGrid();
   for (size_t i = 1; i < cells.size(); ++i) cells[i]->Caption = headings.Cells(gridColumns_[i], 0);
 }
 
 void TListReport::TitleBand1BeforePrint(TQRCustomBand&, bool& PrintBand) {
-  if (Checked(&TDruckdialog::Ueberschrift)) {
+  if (options_.HeadingsOnEveryPage()) {
     PrintBand = false;
     return;
   }
-  const bool lines = Checked(&TDruckdialog::Gitter_an_aus);
+  const bool lines = options_.GridLines();
   SetFrame(TitleBand1->Frame, lines, lines, lines, lines);
   FillHeadings(TitleCells);
 }
 
 void TListReport::ChildBand1BeforePrint(TQRCustomBand&, bool& PrintBand) {
-  if (!Checked(&TDruckdialog::Ueberschrift)) {
+  if (!options_.HeadingsOnEveryPage()) {
     PrintBand = false;
     return;
   }
-  const bool lines = Checked(&TDruckdialog::Gitter_an_aus);
+  const bool lines = options_.GridLines();
   for (TQRLabel* cell : ChildCells) {
     cell->Frame.DrawTop = lines;
     cell->Frame.DrawLeft = lines;
@@ -201,11 +173,11 @@ void TListReport::ChildBand1BeforePrint(TQRCustomBand&, bool& PrintBand) {
 }
 
 void TListReport::PageHeaderBand1BeforePrint(TQRCustomBand&, bool& PrintBand) {
-  PrintBand = Checked(&TDruckdialog::Dateiname);
+  PrintBand = options_.PageHeader();
 }
 
 void TListReport::PageFooterBand1BeforePrint(TQRCustomBand&, bool& PrintBand) {
-  PrintBand = Checked(&TDruckdialog::Seiten);
+  PrintBand = options_.PageFooter();
 }
 
 void TListReport::ReportAfterPreview() {
@@ -213,6 +185,6 @@ void TListReport::ReportAfterPreview() {
 }
 
 void TListReport::ReportAfterPrint() {
-  if (Druckdialog != nullptr) Druckdialog->CloseDialog();
+  options_.PrintRunEnded();
   lineNumber_ = 1;
 }

@@ -2,11 +2,16 @@
 //
 // Both reports print the channels of the list window's visible grid, one
 // grid row per detail band, under a row of headings: the running number "N"
-// and the header row of the TV grid. The print options dialog (Druckdialog)
-// decides, and is read while the report runs: the row range, grid lines,
-// headings on every page or once, the footer with time and page number, the
-// header with the window's caption. Rows with an empty name are skipped and
-// get no number; every run numbers from 1.
+// and the header row of the TV grid. The print options decide, and are read
+// while the report runs: the row range, grid lines, headings on every page
+// or once, the footer with time and page number, the header with the
+// window's caption. Rows with an empty name are skipped and get no number;
+// every run numbers from 1.
+//
+// A report is given the list window it prints and the options it reads
+// (PrintOptions.h, which the print options dialog implements); it knows
+// nothing of the dialog itself. The end of a run to the printer is told to
+// the options, which close the dialog.
 //
 // The two forms (Grid_drucken1, Grid_drucken2) differ only in paper, band
 // width, columns, compression and the caption label's place; they give this
@@ -14,6 +19,8 @@
 #pragma once
 
 #include "platform/report/QuickRep.h"
+#include "printing/PrintOptions.h"
+#include "printing/PrintedList.h"
 
 #include <QObject>
 
@@ -61,9 +68,11 @@ class TListReport : public QObject {
 
  protected:
   // Builds the report component reportName with its bands and cells;
-  // lineNumber is the form's own running number.
+  // lineNumber is the form's own running number. list and options must
+  // outlive the report's runs.
   TListReport(QObject* owner, const QString& formName, const QString& reportName,
-              const TListReportDesign& design, int& lineNumber);
+              const TListReportDesign& design, int& lineNumber, TPrintedList& list,
+              TPrintOptions& options);
 
   // The report's own events; each form names them after its report.
   void ReportBeforePrint(bool& PrintReport);
@@ -80,4 +89,6 @@ class TListReport : public QObject {
 
   std::vector<int> gridColumns_;
   int& lineNumber_;
+  TPrintedList& list_;
+  TPrintOptions& options_;
 };

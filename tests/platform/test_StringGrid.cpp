@@ -1,9 +1,11 @@
+#include "platform/Application.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,19 +13,66 @@
 
 #include <memory>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
+// The grid runs its event handlers inside the application's exception
+// display, so the tests have an application object in test mode.
 class StringGridTest : public testing::Test {
  protected:
   void SetUp() override {
+    app_.TestMode = true;
+    app_.Title = "Quorvandel";
+    Application = &app_;
     grid_.resize(600, 400);
     grid_.show();
   }
+  void TearDown() override { Application = nullptr; }
+  TApplication app_;
   TStringGrid grid_{15, 2000, "Programmliste"};
 };
+
+TEST_F(StringGridTest, AnExceptionFromAHandlerIsShownAndTheGridGoesOn) {
+  grid_.OnKeyDown = [](TStringGrid&, int&, Qt::KeyboardModifiers) {
+    throw std::runtime_error("key down");
+  };
+  grid_.OnKeyUp = [](TStringGrid&, int&, Qt::KeyboardModifiers) {
+    throw std::runtime_error("key up");
+  };
+  grid_.OnMouseDown = [](TStringGrid&, TMouseButton, Qt::KeyboardModifiers, int, int) {
+    throw std::runtime_error("mouse down");
+  };
+  grid_.OnMouseUp = [](TStringGrid&, TMouseButton, Qt::KeyboardModifiers, int, int) {
+    throw std::runtime_error("mouse up");
+  };
+  grid_.OnDblClick = [](TStringGrid&) { throw std::runtime_error("double click"); };
+  grid_.SetRow(3);
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QCoreApplication::sendEvent(&grid_, &down);
+  QKeyEvent up(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+  QCoreApplication::sendEvent(&grid_, &up);
+  EXPECT_EQ(grid_.Row(), 4);  // the key still moved the row
+  const QPoint at = grid_.viewport()->mapFrom(&grid_, grid_.CellRect(2, 6).center());
+  for (QEvent::Type type :
+       {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
+    QMouseEvent mouse(type, at, grid_.viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(grid_.viewport(), &mouse);
+  }
+  EXPECT_EQ(grid_.Row(), 6);  // and the press selected
+  std::vector<std::string> shown;
+  for (const TShownRecord& record : app_.Shown()) {
+    EXPECT_EQ(record.Kind, TShownKind::Exception);
+    shown.push_back(record.Text);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"key down", "key up", "mouse down", "mouse up",
+                                             "double click"}));
+}
 
 TEST_F(StringGridTest, CellsLiveOnceInTheCoreGridAndTheModelReadsThem) {
   EXPECT_EQ(grid_.Name(), "Programmliste");

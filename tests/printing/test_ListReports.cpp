@@ -1,7 +1,8 @@
 // The complete list and the short list as a reader of the printout sees
 // them: printed into the PDF file that stands in for the printer and read
 // back with the poppler tools, or, for the lines, looked at in the recorded
-// drawing and in a rendered page.
+// drawing and in a rendered page. The reports run on options of the test's
+// own; the last test runs them from the print options dialog.
 #include "printing/Druck_dialog.h"
 #include "printing/Grid_drucken1.h"
 #include "printing/Grid_drucken2.h"
@@ -48,10 +49,10 @@ QStringList HeadingWords(const QString& pageText, const QStringList& headings) {
   return {};
 }
 
-void SetRange(TDruckdialog* dialog, const QString& first, const QString& last) {
-  dialog->Zeilen->setChecked(true);
-  dialog->Von_Zeile->setText(first);
-  dialog->Bis_Zeile->setText(last);
+void SetRange(FakePrintOptions& options, int first, int last) {
+  options.Range = true;
+  options.First = first;
+  options.Last = last;
 }
 
 // The texts of the running-number cells (left edge 10 mm) of prepared pages.
@@ -69,8 +70,7 @@ QStringList NumbersOf(const TQRPreparedReport& pages) {
 
 TEST_F(ListReportTest, CompleteListNumbersItsRowsWithoutGapsUnderItsHeadings) {
   for (int row : {1, 2, 4, 7}) SetChannel(list_.Programmliste, row, "Sender" + std::to_string(row));
-  TDruckdialog* dialog = OpenDialog();
-  const QStringList pages = PrintedPages();
+  const QStringList pages = PrintReport();
   ASSERT_EQ(pages.size(), 1);
   EXPECT_EQ(HeadingWords(pages[0], kCompleteHeadings), kCompleteHeadings);
   EXPECT_EQ(PrintedRows(pages[0]),
@@ -83,39 +83,38 @@ TEST_F(ListReportTest, CompleteListNumbersItsRowsWithoutGapsUnderItsHeadings) {
   const QSizeF size = PdfPageSize(pdf_);
   EXPECT_NEAR(size.width(), 841.9, 1);  // A4 landscape
   EXPECT_NEAR(size.height(), 595.3, 1);
-  EXPECT_FALSE(dialog->isVisible());  // the print closed it
+  EXPECT_EQ(options_.PrintRunsEnded, 1);  // what closes the dialog
 }
 
 TEST_F(ListReportTest, ARangeOffersExactlyItsRows) {
   SetChannels(list_.Programmliste, 1, 20, "Sender");
   struct Case {
-    const char* first;
-    const char* last;
+    int first;
+    int last;
     QStringList rows;
   };
   const Case cases[] = {
-      {"5",
-       "12",
+      {5,
+       12,
        {"1 Sender5", "2 Sender6", "3 Sender7", "4 Sender8", "5 Sender9", "6 Sender10", "7 Sender11",
         "8 Sender12"}},
-      {"12", "12", {"1 Sender12"}},
-      {"13", "12", {}},
-      {"1999", "2000", {}},  // past the channels: nothing, and no failure
+      {12, 12, {"1 Sender12"}},
+      {13, 12, {}},
+      {1999, 2000, {}},  // past the channels: nothing, and no failure
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.first) + " to " + c.last);
-    SetRange(OpenDialog(), c.first, c.last);
-    const QStringList pages = PrintedPages();
+    SCOPED_TRACE(std::to_string(c.first) + " to " + std::to_string(c.last));
+    SetRange(options_, c.first, c.last);
+    const QStringList pages = PrintReport();
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(PrintedRows(pages[0]), c.rows);
     EXPECT_EQ(HeadingWords(pages[0], kCompleteHeadings),
               kCompleteHeadings);  // the page is there all the same
   }
   // Unchecked, the range is ignored.
-  TDruckdialog* dialog = OpenDialog();
-  SetRange(dialog, "5", "6");
-  dialog->Zeilen->setChecked(false);
-  EXPECT_EQ(PrintedRows(PrintedPages().value(0)).size(), 20);
+  SetRange(options_, 5, 6);
+  options_.Range = false;
+  EXPECT_EQ(PrintedRows(PrintReport().value(0)).size(), 20);
 }
 
 TEST_F(ListReportTest, TheRadioListIsPrintedUnderTheSameHeadings) {
@@ -123,8 +122,7 @@ TEST_F(ListReportTest, TheRadioListIsPrintedUnderTheSameHeadings) {
   SetChannels(list_.R_Programmliste, 1, 2, "Radio");
   list_.R_Programmliste.SetCells(1, 0, "anders");  // headings come from the TV grid
   list_.ShowRadio(true);
-  OpenDialog();
-  const QStringList pages = PrintedPages();
+  const QStringList pages = PrintReport();
   ASSERT_EQ(pages.size(), 1);
   EXPECT_EQ(HeadingWords(pages[0], kCompleteHeadings), kCompleteHeadings);
   EXPECT_EQ(PrintedRows(pages[0]), (QStringList{"1 Radio1", "2 Radio2"}));
@@ -132,8 +130,7 @@ TEST_F(ListReportTest, TheRadioListIsPrintedUnderTheSameHeadings) {
 
 TEST_F(ListReportTest, ShortListShowsItsSevenColumnsOnPortrait) {
   SetChannels(list_.Programmliste, 1, 2, "Sender");
-  OpenDialog()->Kurze_liste->setChecked(true);
-  const QStringList pages = PrintedPages();
+  const QStringList pages = PrintReport(TListKind::Short);
   ASSERT_EQ(pages.size(), 1);
   EXPECT_EQ(HeadingWords(pages[0], kShortHeadings), kShortHeadings);
   const QRegularExpression row(
@@ -150,11 +147,10 @@ TEST_F(ListReportTest, ShortListShowsItsSevenColumnsOnPortrait) {
 TEST_F(ListReportTest, HeaderFooterAndHeadingsOnEveryPageOrOnce) {
   SetChannels(list_.Programmliste, 1, 100, "Sender");
   list_.Caption = "meine liste.txt";
-  TDruckdialog* dialog = OpenDialog();
-  dialog->Seiten->setChecked(true);
-  dialog->Dateiname->setChecked(true);
-  dialog->Ueberschrift->setChecked(true);
-  QStringList pages = PrintedPages();
+  options_.Footer = true;
+  options_.Header = true;
+  options_.EveryPage = true;
+  QStringList pages = PrintReport();
   ASSERT_EQ(pages.size(), 3);  // 36 rows to a page under header and headings
   const QRegularExpression footer("\\d{1,2}:\\d{2}.*\\s(\\d+)\\s*$");
   int printed = 0;
@@ -172,8 +168,8 @@ TEST_F(ListReportTest, HeaderFooterAndHeadingsOnEveryPageOrOnce) {
 
   // Headings once, no header, no footer: even the child band's headings stay
   // away when the page header is printed and suppressed.
-  dialog = OpenDialog();
-  pages = PrintedPages();
+  options_ = FakePrintOptions();
+  pages = PrintReport();
   ASSERT_EQ(pages.size(), 3);  // 37 rows on the first page, 38 on the others
   EXPECT_EQ(HeadingWords(pages[0], kCompleteHeadings), kCompleteHeadings);
   EXPECT_EQ(PrintedRows(pages[0]).size(), 37);
@@ -186,9 +182,9 @@ TEST_F(ListReportTest, HeaderFooterAndHeadingsOnEveryPageOrOnce) {
   }
 
   // Headings on every page without the header itself.
-  dialog = OpenDialog();
-  dialog->Ueberschrift->setChecked(true);
-  pages = PrintedPages();
+  options_ = FakePrintOptions();
+  options_.EveryPage = true;
+  pages = PrintReport();
   for (const QString& page : pages)
     EXPECT_EQ(HeadingWords(page, kCompleteHeadings), kCompleteHeadings);
 }
@@ -207,11 +203,9 @@ TEST_F(ListReportTest, GridLinesFollowTheirOption) {
   for (bool gridOn : {true, false}) {
     for (bool everyPage : {false, true}) {
       SCOPED_TRACE(std::string(gridOn ? "grid" : "no grid") + (everyPage ? ", every page" : ""));
-      TDruckdialog* dialog = OpenDialog();
-      dialog->Gitter_an_aus->setChecked(gridOn);
-      dialog->Ueberschrift->setChecked(everyPage);
-      dialog->Preview->click();
-      TQRPreview* preview = OpenPreview();
+      options_.Lines = gridOn;
+      options_.EveryPage = everyPage;
+      TQRPreview* preview = PreviewReport();
       ASSERT_NE(preview, nullptr);
       const auto [across, down] = lines(preview->Pages().Page(0));
       if (!gridOn) {
@@ -232,8 +226,9 @@ TEST_F(ListReportTest, GridLinesFollowTheirOption) {
 
   // And on paper: a line across the page with the grid, none without.
   for (bool gridOn : {true, false}) {
-    OpenDialog()->Gitter_an_aus->setChecked(gridOn);
-    PrintedPages();
+    options_ = FakePrintOptions();
+    options_.Lines = gridOn;
+    PrintReport();
     const QImage page = PdfPageImage(pdf_, 1, 50);
     ASSERT_FALSE(page.isNull());
     const int bandWidth = qRound(277.0 / 25.4 * 50);
@@ -249,22 +244,19 @@ TEST_F(ListReportTest, GridLinesFollowTheirOption) {
 
 TEST_F(ListReportTest, EveryRunNumbersFromOne) {
   SetChannels(list_.Programmliste, 1, 5, "Sender");
-  TDruckdialog* dialog = OpenDialog();
   const QStringList oneToFive = {"1", "2", "3", "4", "5"};
   for (int run = 0; run < 2; ++run) {
-    dialog->Preview->click();
-    TQRPreview* preview = OpenPreview();
+    TQRPreview* preview = PreviewReport();
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(NumbersOf(preview->Pages()), oneToFive) << "preview " << run;
     preview->CloseButton->click();
   }
   // A preview cut short by a range still leaves the next run at 1.
-  SetRange(dialog, "2", "3");
-  dialog->Preview->click();
-  EXPECT_EQ(NumbersOf(OpenPreview()->Pages()), (QStringList{"1", "2"}));
+  SetRange(options_, 2, 3);
+  EXPECT_EQ(NumbersOf(PreviewReport()->Pages()), (QStringList{"1", "2"}));
   OpenPreview()->CloseButton->click();
-  dialog->Zeilen->setChecked(false);
-  EXPECT_EQ(PrintedRows(PrintedPages().value(0)),
+  options_.Range = false;
+  EXPECT_EQ(PrintedRows(PrintReport().value(0)),
             (QStringList{"1 Sender1", "2 Sender2", "3 Sender3", "4 Sender4", "5 Sender5"}));
   EXPECT_EQ(TGriddrucken1::PrintLineNumber, 1);
 }
@@ -316,6 +308,36 @@ TEST_F(ListReportTest, APrintClosesTheDialogAndAPreviewLeavesItOpen) {
   app_.QueueAnswer(IDCANCEL);
   dialog->Print->click();
   EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(ListReportTest, TheDialogsControlsAreTheOptionsAsTheyAreWhenRead) {
+  SetChannels(list_.Programmliste, 1, 20, "Sender");
+  TDruckdialog* dialog = OpenDialog();
+  const TPrintOptions& options = *dialog;
+  struct Control {
+    QCheckBox* box;
+    bool (TPrintOptions::*option)() const;
+  };
+  for (const Control& control : {Control{dialog->Zeilen, &TPrintOptions::RowRange},
+                                 Control{dialog->Gitter_an_aus, &TPrintOptions::GridLines},
+                                 Control{dialog->Ueberschrift, &TPrintOptions::HeadingsOnEveryPage},
+                                 Control{dialog->Seiten, &TPrintOptions::PageFooter},
+                                 Control{dialog->Dateiname, &TPrintOptions::PageHeader}}) {
+    SCOPED_TRACE(control.box->objectName().toStdString());
+    control.box->setChecked(true);
+    EXPECT_TRUE((options.*control.option)());
+    control.box->setChecked(false);
+    EXPECT_FALSE((options.*control.option)());
+  }
+  dialog->Von_Zeile->setText(" +7x");
+  dialog->Bis_Zeile->setText("");
+  EXPECT_EQ(options.FirstRow(), 7);
+  EXPECT_EQ(options.LastRow(), 0);
+  // A print from the dialog takes the range as the fields hold it.
+  dialog->Zeilen->setChecked(true);
+  dialog->Von_Zeile->setText("3");
+  dialog->Bis_Zeile->setText("4");
+  EXPECT_EQ(PrintedRows(PrintedPages().value(0)), (QStringList{"1 Sender3", "2 Sender4"}));
 }
 
 }  // namespace

@@ -33,3 +33,15 @@ bool RegisterRatio(const char* numerator, const char* denominator, const char* w
 
 // Registers a line printed after the ratios: what is measured, computed then.
 bool RegisterReport(void (*print)());
+
+// The fastest repetition of a benchmark that has run (benchmark function
+// name), in ms; negative when it has not run.
+double FastestMs(const char* name);
+
+// Sets up the shared environment (above) in this process; tears it down.
+void SetUpBenchEnvironment();
+void TearDownBenchEnvironment();
+
+// When the arguments name one of the start-up children (StartupBenchmark.cpp),
+// runs it as this fresh process and returns its exit code; otherwise -1.
+int RunStartupChild(int argc, char** argv);

@@ -1,5 +1,7 @@
 // The editor benchmarks' program: the shared environment, the reporter that
-// keeps each benchmark's fastest repetition, and the ratio lines.
+// keeps each benchmark's fastest repetition, and the ratio lines. Started
+// with one of the child arguments (see StartupBenchmark.cpp), it is instead
+// one fresh process that times one start-up step and prints it.
 #include "EditorBench.h"
 
 #include "editor/MDIEdit.h"
@@ -67,6 +69,8 @@ struct Environment {
 };
 
 Environment* environment = nullptr;
+class RatioReporter;
+RatioReporter* reporterInUse = nullptr;
 // Windows paint into this one reused image, as into a backing store.
 QImage canvas;
 
@@ -89,18 +93,22 @@ std::vector<void (*)()>& Reports() {
 
 // Shows the usual table and keeps each benchmark's fastest repetition: the
 // machine's other work only ever adds time, so the minimum is the fairest.
+// Every benchmark runs its work once untimed before its timed loop, so each
+// repetition is a warmed-up run.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration) continue;
       const std::string name = run.run_name.function_name;
-      const double time = run.GetAdjustedRealTime();
-      if (!seconds.count(name) || time < seconds[name]) seconds[name] = time;
+      const double time = run.GetAdjustedRealTime();  // in the benchmark's unit, ms here
+      if (!fastest.count(name) || time < fastest[name]) fastest[name] = time;
+      ++repetitions[name];
     }
     ConsoleReporter::ReportRuns(runs);
   }
-  std::map<std::string, double> seconds;
+  std::map<std::string, double> fastest;
+  std::map<std::string, int> repetitions;
 };
 
 }  // namespace
@@ -130,6 +138,21 @@ void CloseWindow(TEditForm* window) {
   QCoreApplication::processEvents();
 }
 
+double FastestMs(const char* name) {
+  if (reporterInUse == nullptr) return -1;
+  const auto found = reporterInUse->fastest.find(name);
+  return found == reporterInUse->fastest.end() ? -1 : found->second;
+}
+
+void SetUpBenchEnvironment() {
+  environment = new Environment;
+}
+
+void TearDownBenchEnvironment() {
+  delete environment;
+  environment = nullptr;
+}
+
 bool RegisterRatio(const char* numerator, const char* denominator, const char* what, double goal) {
   Ratios().push_back({numerator, denominator, what, goal});
   return true;
@@ -142,24 +165,26 @@ bool RegisterReport(void (*print)()) {
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (const int child = RunStartupChild(argc, argv); child >= 0) return child;
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  environment = new Environment;
+  SetUpBenchEnvironment();
   RatioReporter reporter;
+  reporterInUse = &reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   for (const Ratio& ratio : Ratios()) {
-    const auto top = reporter.seconds.find(ratio.numerator);
-    const auto bottom = reporter.seconds.find(ratio.denominator);
-    if (top == reporter.seconds.end() || bottom == reporter.seconds.end()) continue;
-    if (ratio.goal > 0) {
-      std::printf("%s = %.2f (goal: at most %g)\n", ratio.what, top->second / bottom->second,
-                  ratio.goal);
-    } else {
-      std::printf("%s = %.3f\n", ratio.what, top->second / bottom->second);
-    }
+    const auto top = reporter.fastest.find(ratio.numerator);
+    const auto bottom = reporter.fastest.find(ratio.denominator);
+    if (top == reporter.fastest.end() || bottom == reporter.fastest.end()) continue;
+    char goal[64] = "";
+    if (ratio.goal > 0) std::snprintf(goal, sizeof goal, " (goal: at most %g)", ratio.goal);
+    std::printf("%s = %.3f ms / %.3f ms = %.2f%s; fastest of %d and %d warmed-up runs\n",
+                ratio.what, top->second, bottom->second, top->second / bottom->second, goal,
+                reporter.repetitions[ratio.numerator], reporter.repetitions[ratio.denominator]);
   }
   for (void (*print)() : Reports()) print();
-  delete environment;
+  reporterInUse = nullptr;
+  TearDownBenchEnvironment();
   benchmark::Shutdown();
   return 0;
 }

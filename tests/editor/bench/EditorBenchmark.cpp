@@ -1,7 +1,9 @@
 // What a list window costs: opening a full program list (1999 TV and 1999
 // radio channels) in a new list window until its grid has been painted, set
 // against reading the same file with the core alone (goal: at most 3 times),
-// and the resident memory one such window adds (goal: at most 8 MB).
+// and the resident memory one such window adds (goal: at most 8 MB). These
+// are warm opens; the first open in a fresh process, and the start with a
+// list on the command line, are timed by StartupBenchmark.cpp.
 #include "EditorBench.h"
 
 #include "editor/MDIEdit.h"
@@ -21,19 +23,22 @@
 
 namespace {
 
+void CoreRead(const std::string& path) {
+  programlist::CellGrid tv(programlist::kChannelColumnCount, programlist::kChannelGridRowCount);
+  programlist::CellGrid radio(programlist::kChannelColumnCount, programlist::kChannelGridRowCount);
+  programlist::ReadProgramList(path, tv, radio);
+  benchmark::DoNotOptimize(tv.Cell(1, 1999).data());
+}
+
 void BM_CoreReadAlone(benchmark::State& state) {
   const std::string path = QFile::encodeName(FullListPath()).toStdString();
-  for (auto _ : state) {
-    programlist::CellGrid tv(programlist::kChannelColumnCount, programlist::kChannelGridRowCount);
-    programlist::CellGrid radio(programlist::kChannelColumnCount,
-                                programlist::kChannelGridRowCount);
-    programlist::ReadProgramList(path, tv, radio);
-    benchmark::DoNotOptimize(tv.Cell(1, 1999).data());
-  }
+  CoreRead(path);  // warm-up, untimed
+  for (auto _ : state) CoreRead(path);
 }
 BENCHMARK(BM_CoreReadAlone)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_OpenInListWindowUntilPainted(benchmark::State& state) {
+  CloseWindow(OpenAndPaint());  // warm-up, untimed
   for (auto _ : state) {
     TEditForm* window = OpenAndPaint();
     state.PauseTiming();

@@ -21,14 +21,16 @@ namespace {
 void BM_Cut500RowsAndPasteThemAtRow1(benchmark::State& state) {
   TEditForm* window = OpenAndPaint();
   TStringGrid* grid = window->Programmliste;
-  for (auto _ : state) {
+  const auto cutAndPaste = [&] {
     grid->SetSelection({1000, 1499});
     CutRows();
     Paint(window);
     grid->SetSelection({1, 1});
     PasteRows();
     Paint(window);
-  }
+  };
+  cutAndPaste();  // warm-up, untimed
+  for (auto _ : state) cutAndPaste();
   CloseWindow(window);
 }
 BENCHMARK(BM_Cut500RowsAndPasteThemAtRow1)->Unit(benchmark::kMillisecond)->Repetitions(5);
@@ -54,6 +56,9 @@ void DragRows(TStringGrid* grid, int first, int last, int to) {
 void BM_DragMove100Rows(benchmark::State& state) {
   TEditForm* window = OpenAndPaint();
   TStringGrid* grid = window->Programmliste;
+  grid->SetTopRow(1);
+  DragRows(grid, 1, 100, 20);  // warm-up, untimed
+  Paint(window);
   grid->SetTopRow(1);
   for (auto _ : state) {
     DragRows(grid, 1, 100, 20);  // the block moves down past 19 rows

@@ -21,6 +21,8 @@ namespace {
 void SortUntilPainted(benchmark::State& state, void (TSortieren::*handler)(QObject*)) {
   TEditForm* window = OpenAndPaint();
   const programlist::CellGrid asRead = window->Programmliste->Grid();
+  (Sortieren->*handler)(nullptr);  // warm-up, untimed
+  Paint(window);
   for (auto _ : state) {
     state.PauseTiming();
     window->Programmliste->Grid() = asRead;
@@ -45,12 +47,14 @@ BENCHMARK(BM_SortByFrequencyUntilPainted)->Unit(benchmark::kMillisecond)->Repeti
 // The only name holding this text stands in the last row.
 void BM_NameSearchToTheLastRow(benchmark::State& state) {
   TEditForm* window = OpenAndPaint();
-  for (auto _ : state) {
+  const auto search = [&] {
     FrameForm->NamesuchenClick(nullptr);
     Suchen_Form->SuchFeld->setText("Sender 1999");
     Suchen_Form->SuchButtonClick(nullptr);
     Paint(window);
-  }
+  };
+  search();  // warm-up, untimed
+  for (auto _ : state) search();
   if (window->Programmliste->Row() != 1999) state.SkipWithError("the search missed row 1999");
   CloseWindow(window);
 }

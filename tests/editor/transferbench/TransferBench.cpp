@@ -2,9 +2,10 @@
 // receiver through the editor (the transfer dialog's download button, until
 // the list window shows the new list) against running chandump alone on the
 // same simulated receiver. Goal: the editor costs at most 1.2 times as much.
-// Each side runs several times; the fastest run counts, since other work on
-// the machine only ever adds time. Runs offscreen, no display needed.
-// Usage: transfer_bench [runs]   (default 5)
+// Each side runs once to warm up, then at least five times; the fastest run
+// counts, since other work on the machine only ever adds time. Runs
+// offscreen, no display needed.
+// Usage: transfer_bench [runs]   (default and least 5)
 
 #include "editor/ListeLaden.h"
 #include "editor/MDIEdit.h"
@@ -113,7 +114,7 @@ double ThroughTheEditor(const std::string& dump, TEditForm* window) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  const int runs = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
 
   QTemporaryDir folder;
   SetProgramFolder(folder.path());
@@ -139,6 +140,8 @@ int main(int argc, char** argv) {
   double editor = 1e9;
   std::printf("download of %d TV and %d radio channels (%zu bytes)\n",
               programlist::kMaxChannelsPerGrid, programlist::kMaxChannelsPerGrid, dump.size());
+  ChandumpAlone(dump);  // warm-up runs, not counted
+  ThroughTheEditor(dump, window);
   for (int run = 1; run <= runs; ++run) {
     const double toolSeconds = ChandumpAlone(dump);
     const double editorSeconds = ThroughTheEditor(dump, window);
@@ -147,7 +150,10 @@ int main(int argc, char** argv) {
     alone = std::min(alone, toolSeconds);
     editor = std::min(editor, editorSeconds);
   }
-  std::printf("editor / chandump alone: %.2f (goal <= %.1f)\n", editor / alone, kGoal);
+  std::printf(
+      "editor / chandump alone = %.3f s / %.3f s = %.2f (goal <= %.1f); fastest of %d warmed-up "
+      "runs each\n",
+      editor, alone, editor / alone, kGoal, runs);
 
   DestroyStartupForms();
   Application = nullptr;

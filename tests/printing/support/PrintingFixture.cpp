@@ -102,6 +102,25 @@ QStringList PrintingFixture::PrintedPages() {
   return PdfPageTexts(pdf_);
 }
 
+QStringList PrintingFixture::PrintReport(TListKind kind) {
+  QFile::remove(pdf_);
+  if (kind == TListKind::Complete) {
+    (new TGriddrucken1(owner_.get(), list_, options_))->Ausdruck1->Print();
+  } else {
+    (new TGriddrucken2(owner_.get(), list_, options_))->Ausdruck2->Print();
+  }
+  return PdfPageTexts(pdf_);
+}
+
+TQRPreview* PrintingFixture::PreviewReport(TListKind kind) {
+  if (kind == TListKind::Complete) {
+    (new TGriddrucken1(owner_.get(), list_, options_))->Ausdruck1->Preview();
+  } else {
+    (new TGriddrucken2(owner_.get(), list_, options_))->Ausdruck2->Preview();
+  }
+  return OpenPreview();
+}
+
 std::vector<TShownRecord> PrintingFixture::Boxes() const {
   std::vector<TShownRecord> boxes;
   for (const TShownRecord& record : app_.Shown()) {

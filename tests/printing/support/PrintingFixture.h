@@ -3,13 +3,15 @@
 //
 // A list window of the test's own (FakeListWindow) stands in for the
 // editor's: a TV and a radio grid with the German header row, a caption and
-// the PrintRow field. The application runs in test mode, so the modal dialog
-// and the preview window are shown without blocking, and the printer is a
-// PDF file of the test's own folder.
+// the PrintRow field. The reports can also run without a dialog, on options
+// of the test's own (FakePrintOptions). The application runs in test mode,
+// so the modal dialog and the preview window are shown without blocking, and
+// the printer is a PDF file of the test's own folder.
 #pragma once
 
 #include "platform/Application.h"
 #include "platform/StringGrid.h"
+#include "printing/PrintOptions.h"
 #include "printing/PrintedList.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,31 @@ class FakeListWindow : public TPrintedList {
   int PrintLanguage() const override { return Language; }
 };
 
+// The print options as plain values; counts the ends of runs to the printer.
+class FakePrintOptions : public TPrintOptions {
+ public:
+  bool Range = false;
+  int First = 0;
+  int Last = 0;
+  bool Lines = false;
+  bool EveryPage = false;
+  bool Footer = false;
+  bool Header = false;
+  int PrintRunsEnded = 0;
+
+  bool RowRange() const override { return Range; }
+  int FirstRow() const override { return First; }
+  int LastRow() const override { return Last; }
+  bool GridLines() const override { return Lines; }
+  bool HeadingsOnEveryPage() const override { return EveryPage; }
+  bool PageFooter() const override { return Footer; }
+  bool PageHeader() const override { return Header; }
+  void PrintRunEnded() override { ++PrintRunsEnded; }
+};
+
+// Which of the two list reports a test runs.
+enum class TListKind { Complete, Short };
+
 class PrintingFixture : public testing::Test {
  protected:
   void SetUp() override;
@@ -64,6 +91,11 @@ class PrintingFixture : public testing::Test {
   // Presses Print in the dialog and gives the printed pages' texts.
   QStringList PrintedPages();
 
+  // Without a dialog: a new report of the kind over list_ and options_,
+  // printed (the printed pages' texts) or previewed (the preview window).
+  QStringList PrintReport(TListKind kind = TListKind::Complete);
+  TQRPreview* PreviewReport(TListKind kind = TListKind::Complete);
+
   std::vector<TShownRecord> Boxes() const;
 
   QTemporaryDir dir_;
@@ -71,6 +103,7 @@ class PrintingFixture : public testing::Test {
   QString pdf_;                     // the printer
   std::unique_ptr<QWidget> owner_;  // the main window the dialogs belong to
   FakeListWindow list_;
+  FakePrintOptions options_;
 };
 
 // Test failures show texts as texts.
