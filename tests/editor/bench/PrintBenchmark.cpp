@@ -2,8 +2,8 @@
 // channels, all 56 pages, its pages kept compressed) with every option on
 // (grid lines, headings, header and footer on every page), set against the
 // floor of recording the same texts and lines, as that report's pages hold
-// them, through QPainter into one QPicture per page (printed for
-// information), and the memory the prepared report holds (goal: at most
+// them, through QPainter into one QPicture per page (goal: at most twice
+// that), and the memory the prepared report holds (goal: at most
 // 20 MB).
 #include "EditorBench.h"
 
@@ -114,7 +114,7 @@ BENCHMARK(BM_RecordTextsAndLinesIntoPictures)->Unit(benchmark::kMillisecond)->Re
 
 const bool prepareRatio =
     RegisterRatio("BM_PrepareCompleteList", "BM_RecordTextsAndLinesIntoPictures",
-                  "prepare complete list / record its texts and lines into QPictures", 0);
+                  "prepare complete list / record its texts and lines into QPictures", 2);
 
 void PrintPreparedSize() {
   const std::unique_ptr<TQRPreparedReport> pages = PrepareCompleteList();
