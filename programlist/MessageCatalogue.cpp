@@ -60,10 +60,6 @@ const Message kMessages[] = {
       "in dessen Fenster.",
       "The list could not be loaded into the receiver! CHANLOAD's message is shown in its "
       "window."}},
-    {15,
-     {"Es ist kein Drucker eingerichtet. Soll die Liste stattdessen als PDF-Datei gespeichert "
-      "werden?",
-      "No printer is installed. Save the list as a PDF file instead?"}},
     // A save refused for a row the reader would not give back: %1 the list
     // (TV or Radio), %2 the row, %3 the column's header.
     {16,
@@ -119,13 +115,8 @@ const Message kMessages[] = {
      {"F\xFCr die Hilfedatei %1 ist kein Programm zum Anzeigen eingerichtet. Bitte \xF6"
       "ffnen Sie sie mit einem Webbrowser.",
       "No program is set up to show the help file %1. Please open it with a web browser."}},
-    {50,
-     {"Die Datei ist kein gespeicherter Bericht oder ist besch\xE4" "digt!",
-      "The file is not a saved report or is damaged!"}},
-    {51, {"Die Datei konnte nicht geschrieben werden!", "The file could not be written!"}},
-    {52,
-     {"Der Drucker hat den Druckauftrag nicht angenommen!",
-      "The printer did not accept the print job!"}},
+    // 15 and 50 to 52 are the report engine's own messages, kept with its
+    // texts; their numbers stay taken.
 };
 
 const Texts kCaptions[] = {
