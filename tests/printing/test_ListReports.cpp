@@ -12,6 +12,7 @@
 #include "tests/printing/support/PrintingFixture.h"
 #include "tests/support/PdfInspection.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -316,6 +317,33 @@ TEST_F(ListReportTest, APrintClosesTheDialogAndAPreviewLeavesItOpen) {
   app_.QueueAnswer(IDCANCEL);
   dialog->Print->click();
   EXPECT_TRUE(dialog->isVisible());
+}
+
+// Saved reports are loaded within bounds taken from the largest report the
+// program makes; both reports of full lists with every option, long names and
+// a long caption stay within them.
+TEST_F(ListReportTest, TheLargestReportsSaveAndLoadBack) {
+  SetChannels(list_.Programmliste, 1, 1999, std::string(45, 'W'));
+  list_.Caption = QString(255, QChar('W')) + ".txt";
+  for (bool complete : {true, false}) {
+    SCOPED_TRACE(complete ? "complete list" : "short list");
+    TDruckdialog* dialog = OpenDialog();
+    for (QCheckBox* option :
+         {dialog->Gitter_an_aus, dialog->Ueberschrift, dialog->Seiten, dialog->Dateiname})
+      option->setChecked(true);
+    TGriddrucken1 completeList(nullptr);
+    TGriddrucken2 shortList(nullptr);
+    const std::unique_ptr<TQRPreparedReport> pages =
+        complete ? completeList.Ausdruck1->Prepare() : shortList.Ausdruck2->Prepare();
+    ASSERT_GT(pages->PageCount(), 30);
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    ASSERT_TRUE(pages->SaveTo(buffer));
+    buffer.seek(0);
+    const std::optional<TQRPreparedReport> back = TQRPreparedReport::LoadFrom(buffer);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->PageCount(), pages->PageCount());
+  }
 }
 
 }  // namespace
