@@ -115,6 +115,13 @@ const Message kMessages[] = {
      {"F\xFCr die Hilfedatei %1 ist kein Programm zum Anzeigen eingerichtet. Bitte \xF6"
       "ffnen Sie sie mit einem Webbrowser.",
       "No program is set up to show the help file %1. Please open it with a web browser."}},
+    // A settings file that was not read at start: %1 the file, %2 the reason
+    // (messages 24 to 27 and 39, or the system's text).
+    {38,
+     {"Die Einstellungsdatei \"%1\" wurde nicht gelesen: %2 Das Programm startet mit den "
+      "Standardeinstellungen.",
+      "The settings file \"%1\" was ignored: %2 The program starts with the default settings."}},
+    {39, {"Die Datei ist gr\xF6\xDF" "er als 1 MB.", "The file is larger than 1 MB."}},
     // 15 and 50 to 52 are the report engine's own messages, kept with its
     // texts; their numbers stay taken.
 };
