@@ -16,25 +16,26 @@ constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
 
 // Bounds of a loaded report, from what this program's largest report gives
 // (the complete list of 1999 channels with every option: 56 pages, at most
-// 1201 items, 62 KB unpacked, 0.91 page areas painted and 13 m of lines a
-// page, 3.5 MB unpacked in all), with room to spare. Anything beyond them is
-// a damaged or hostile file, not a report of ours; within them a load takes a
-// few tens of MB at most and a page draws in well under a second.
+// 1201 items, 62 KB unpacked (70 KB with the longest names), 0.91 page areas
+// painted and 13 m of lines a page, 3.5 MB unpacked in all, 10 pt text),
+// with room to spare. Anything beyond them is a damaged or hostile file, not
+// a report of ours; within them a load takes a few tens of MB at most and a
+// page draws in well under a second (tests/editor/bench/ReportFileBenchmark).
 constexpr quint32 kMaxPages = 500;
 constexpr quint32 kMaxItems = 5000;  // a page
 constexpr quint32 kMaxUnpackedPageBytes = 256 * 1024;
 constexpr quint64 kMaxUnpackedReportBytes = 16 * 1024 * 1024;
 // zlib's worst case for a page of the size above, and qCompress's size word.
 constexpr quint32 kMaxPackedPageBytes = kMaxUnpackedPageBytes + kMaxUnpackedPageBytes / 256 + 64;
-// What drawing a page costs grows with the area it fills and the length of
-// its lines, not only with the number of items.
-constexpr double kMaxPaintedPages = 8;  // filled and text area, in page areas
+// What drawing a page costs grows with the area it fills, the length of its
+// lines and the size of its letters, not only with the number of items.
+constexpr double kMaxPaintedPages = 8;    // filled and text area, in page areas
 constexpr double kMaxLineLength = 50000;  // mm a page
 constexpr quint32 kMaxFonts = 256;
 constexpr qsizetype kMaxTextLength = 10000;
 constexpr double kMaxCoordinate = 10000;  // mm
 constexpr double kMaxPenWidth = 100;      // mm
-constexpr double kMaxPointSize = 72;
+constexpr double kMaxPointSize = 36;
 
 bool Finite(double value, double bound) {
   return std::isfinite(value) && std::fabs(value) <= bound;

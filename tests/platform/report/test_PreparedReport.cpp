@@ -248,8 +248,8 @@ TEST(PreparedReportTest, LoadedReportsAreBoundedByWhatOurReportsCanHold) {
       {"fills of 9 page areas", FillPage(9, 297, 210), false},
       {"168 lines across a page (50 m)", LinePage(168), true},
       {"169 lines across a page", LinePage(169), false},
-      {"a 72 pt font", TextPage(1, 4, 72), true},
-      {"a 73 pt font", TextPage(1, 4, 73), false},
+      {"a 36 pt font", TextPage(1, 4, 36), true},
+      {"a 37 pt font", TextPage(1, 4, 37), false},
   };
   for (const auto& c : cases) {
     const QByteArray file = c.bytes.startsWith("QVREPORT") ? c.bytes : SavedFile({c.bytes});
