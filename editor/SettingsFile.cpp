@@ -16,9 +16,9 @@
 
 #include <array>
 #include <cerrno>
+#include <stdexcept>
 #include <string>
 #include <vector>
-#include <stdexcept>
 
 namespace {
 
@@ -56,8 +56,7 @@ void WriteAllValues(TIniFile& ini) {
   for (size_t i = 0; i < recent.size(); ++i) {
     entries.push_back({kRecentSection, kRecentKeys[i], PathBytes(*recent[i])});
   }
-  entries.push_back(
-      {"Receiver", "Typ", std::to_string(GetChanload->Receiver_Typ->currentIndex())});
+  entries.push_back({"Receiver", "Typ", std::to_string(GetChanload->Receiver_Typ->currentIndex())});
   entries.push_back({"COM-Port", "Typ", std::to_string(GetChanload->Port_COM->currentIndex())});
   entries.push_back({"Sprache", "Sprache", std::to_string(FrameForm->Language)});
   ini.WriteEntries(entries);
@@ -67,12 +66,11 @@ void WriteAllValues(TIniFile& ini) {
 // not read and why.
 void TellSettingsIgnored(const QString& path, int problem) {
   const int language = FrameForm->Language;
-  const std::string reason = problem == EFBIG ? programlist::MessageText(language, 39)
-                                              : ReasonText(language, problem);
-  Application->MessageBox(
-      programlist::FormatMessage(programlist::MessageText(language, 38),
-                                 {QStringToAnsi(path), reason}),
-      programlist::MessageCaption(language, 1), MB_OK | MB_ICONINFORMATION);
+  const std::string reason =
+      problem == EFBIG ? programlist::MessageText(language, 39) : ReasonText(language, problem);
+  Application->MessageBox(programlist::FormatMessage(programlist::MessageText(language, 38),
+                                                     {QStringToAnsi(path), reason}),
+                          programlist::MessageCaption(language, 1), MB_OK | MB_ICONINFORMATION);
 }
 
 }  // namespace

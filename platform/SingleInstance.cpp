@@ -1,10 +1,10 @@
 #include "platform/SingleInstance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
-#include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QThread>
 

@@ -79,11 +79,10 @@ void SetUpPaper(QPrinter& printer, const QSizeF& pageMm) {
 }
 
 void ShowPrintFailure(const QPrinter& printer, int language) {
-  const TReportMessage message = printer.outputFileName().isEmpty()
-                                     ? TReportMessage::PrinterRefused
-                                     : TReportMessage::NotWritten;
-  Application->MessageBox(ReportMessage(language, message),
-                          ReportMessageCaption(language), MB_OK | MB_ICONSTOP);
+  const TReportMessage message = printer.outputFileName().isEmpty() ? TReportMessage::PrinterRefused
+                                                                    : TReportMessage::NotWritten;
+  Application->MessageBox(ReportMessage(language, message), ReportMessageCaption(language),
+                          MB_OK | MB_ICONSTOP);
 }
 
 TQRProgressWindow::TQRProgressWindow(int language, QWidget* parent)

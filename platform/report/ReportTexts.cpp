@@ -44,7 +44,8 @@ const Message kMessages[] = {
       "werden?",
       "No printer is installed. Save the list as a PDF file instead?"}},
     {TReportMessage::NotAReport,
-     {"Die Datei ist kein gespeicherter Bericht oder ist besch\xE4" "digt!",
+     {"Die Datei ist kein gespeicherter Bericht oder ist besch\xE4"
+      "digt!",
       "The file is not a saved report or is damaged!"}},
     {TReportMessage::NotWritten,
      {"Die Datei konnte nicht geschrieben werden!", "The file could not be written!"}},

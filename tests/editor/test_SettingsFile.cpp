@@ -165,7 +165,8 @@ TEST_F(SettingsFile, AFileThatIsNoSmallRegularFileIsIgnoredAndSaidSoOnce) {
        notRegular},
       {"a file of more than 1 MB",
        [&] { WriteSettings("[Sprache]\r\nSprache=2\r\n" + QByteArray(1024 * 1024, ';')); },
-       "Die Datei ist gr\xF6\xDF" "er als 1 MB."},
+       "Die Datei ist gr\xF6\xDF"
+       "er als 1 MB."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

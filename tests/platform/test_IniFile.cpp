@@ -144,14 +144,14 @@ TEST_F(IniFileTest, AllKeysOfAWriteAreReplacedInOneStep) {
   // The marks in one reading of the whole file.
   auto marksIn = [](const std::string& text) {
     std::set<std::string> marks;
-    for (const auto& [section, key] : std::vector<std::pair<const char*, const char*>>{
-             {"Dateiname", "D1"},
-             {"Dateiname", "D2"},
-             {"Dateiname", "D3"},
-             {"Dateiname", "D4"},
-             {"Receiver", "Typ"},
-             {"COM-Port", "Typ"},
-             {"Sprache", "Sprache"}})
+    for (const auto& [section, key] :
+         std::vector<std::pair<const char*, const char*>>{{"Dateiname", "D1"},
+                                                          {"Dateiname", "D2"},
+                                                          {"Dateiname", "D3"},
+                                                          {"Dateiname", "D4"},
+                                                          {"Receiver", "Typ"},
+                                                          {"COM-Port", "Typ"},
+                                                          {"Sprache", "Sprache"}})
       marks.insert(ini::FindValue(text, section, key).value_or("-"));
     return marks;
   };
