@@ -33,8 +33,8 @@ const char* ListName(bool radio) {
   return radio ? "Radio" : "TV";
 }
 
-// Why a file could not be read or saved, in the user's language where the
-// catalogue has the reason, else as the system says it.
+}  // namespace
+
 std::string ReasonText(int language, int reason) {
   int message = 0;
   switch (reason) {
@@ -62,6 +62,8 @@ std::string ReasonText(int language, int reason) {
   }
   return MessageText(language, message);
 }
+
+namespace {
 
 // Why a save failed. A folder that takes no new file is named, as a bare
 // "access denied" would send the user to the file's own permissions.

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <string>
+
 class TEditForm;
 
 // What a read is for, which decides what is worth a word.
@@ -42,3 +44,8 @@ bool WriteProgramList(const QString& path);
 // As WriteProgramList, for a given list window (the close question saves the
 // window it names, active or not).
 bool WriteProgramListOf(TEditForm& window, const QString& path);
+
+// Why a file could not be read or saved (an errno value or
+// programlist::kNotARegularFile), in language where the catalogue has the
+// reason (messages 24 to 28), else as the system says it.
+std::string ReasonText(int language, int reason);

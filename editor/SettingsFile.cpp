@@ -2,6 +2,7 @@
 
 #include "editor/ListeLaden.h"
 #include "editor/MDIFrame.h"
+#include "editor/ProgramListIO.h"
 #include "platform/Application.h"
 #include "platform/IniFile.h"
 #include "platform/SettingsFolder.h"
@@ -14,7 +15,10 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <cerrno>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -45,14 +49,28 @@ QString PathFromBytes(const std::string& bytes) {
   return utf8.hasError() ? AnsiToQString(bytes) : text;
 }
 
+// All seven values, written in one replacement of the file.
 void WriteAllValues(TIniFile& ini) {
+  std::vector<TIniEntry> entries;
   const auto recent = RecentFiles();
   for (size_t i = 0; i < recent.size(); ++i) {
-    ini.WriteString(kRecentSection, kRecentKeys[i], PathBytes(*recent[i]));
+    entries.push_back({kRecentSection, kRecentKeys[i], PathBytes(*recent[i])});
   }
-  ini.WriteInteger("Receiver", "Typ", GetChanload->Receiver_Typ->currentIndex());
-  ini.WriteInteger("COM-Port", "Typ", GetChanload->Port_COM->currentIndex());
-  ini.WriteInteger("Sprache", "Sprache", FrameForm->Language);
+  entries.push_back({"Receiver", "Typ", std::to_string(GetChanload->Receiver_Typ->currentIndex())});
+  entries.push_back({"COM-Port", "Typ", std::to_string(GetChanload->Port_COM->currentIndex())});
+  entries.push_back({"Sprache", "Sprache", std::to_string(FrameForm->Language)});
+  ini.WriteEntries(entries);
+}
+
+// Tells the user, in the language now in effect, that the settings file was
+// not read and why.
+void TellSettingsIgnored(const QString& path, int problem) {
+  const int language = FrameForm->Language;
+  const std::string reason =
+      problem == EFBIG ? programlist::MessageText(language, 39) : ReasonText(language, problem);
+  Application->MessageBox(programlist::FormatMessage(programlist::MessageText(language, 38),
+                                                     {QStringToAnsi(path), reason}),
+                          programlist::MessageCaption(language, 1), MB_OK | MB_ICONINFORMATION);
 }
 
 }  // namespace
@@ -85,12 +103,16 @@ bool SaveSettings() {
 
 void LoadSettings() {
   const auto recent = RecentFiles();
-  if (!QFile::exists(SettingsFilePath())) {
+  const TIniFile ini(SettingsFilePath());
+  // A settings file that is not read is said once, here, at start; the
+  // transfer dialog then takes its defaults without a word.
+  const int problem = ini.ReadProblem();
+  if (problem != 0 || !QFile::exists(SettingsFilePath())) {
     for (QString* file : recent) file->clear();
     FrameForm->Language = 1;
+    if (problem != 0) TellSettingsIgnored(SettingsFilePath(), problem);
     return;
   }
-  const TIniFile ini(SettingsFilePath());
   for (size_t i = 0; i < recent.size(); ++i) {
     *recent[i] = PathFromBytes(ini.ReadString(kRecentSection, kRecentKeys[i], ""));
   }
@@ -98,12 +120,12 @@ void LoadSettings() {
 }
 
 void LoadTransferSettings() {
-  if (!QFile::exists(SettingsFilePath())) {
+  const TIniFile ini(SettingsFilePath());
+  if (ini.ReadProblem() != 0 || !QFile::exists(SettingsFilePath())) {
     GetChanload->Receiver_Typ->setCurrentIndex(0);
     GetChanload->Port_COM->setCurrentIndex(0);
     return;
   }
-  const TIniFile ini(SettingsFilePath());
   SelectIndex(GetChanload->Receiver_Typ, ini.ReadInteger("Receiver", "Typ", 0));
   SelectIndex(GetChanload->Port_COM, ini.ReadInteger("COM-Port", "Typ", 0));
 }

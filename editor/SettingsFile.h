@@ -18,7 +18,8 @@
 QString SettingsFilePath();
 
 // Writes all seven values in the order D1..D4, Receiver/Typ, COM-Port/Typ,
-// Sprache/Sprache, creating the folder and the file if needed. Needs FrameForm
+// Sprache/Sprache, in one replacement of the file, creating the folder and
+// the file if needed. Needs FrameForm
 // and GetChanload. Never throws: a file that cannot be written is reported in
 // a message box, the first time only while the writes keep failing, and the
 // caller goes on (a settings file must never keep the user from saving a
@@ -27,10 +28,13 @@ QString SettingsFilePath();
 bool SaveSettings();
 
 // Reads the recent files and the language into FrameForm; without the file
-// they become "" and 1. Receiver type and port are not read here.
+// they become "" and 1. Receiver type and port are not read here. A settings
+// file that is not read (no regular file, more than 1 MB, unreadable: see
+// TIniFile) gives the same defaults, and the user is told so and why, in
+// German, the language then in effect.
 void LoadSettings();
 
 // Selects the stored receiver type and port in GetChanload's two lists
-// (index 0 without the file); an index outside a list leaves it without a
-// selection.
+// (index 0 without the file or with one that is not read); an index outside a
+// list leaves it without a selection.
 void LoadTransferSettings();

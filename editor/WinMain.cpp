@@ -46,7 +46,7 @@ void CreateForm(TForm*& global, QWidget* owner) {
 
 // The first start's own run: mark, title, forms, message loop.
 void RunFirstInstance(TSingleInstance& mark) {
-  mark.Listen(RaiseMainWindow);  // a failure leaves the program without the mark, unreported
+  mark.Listen(RaiseMainWindow);  // a failure leaves later starts unanswered, unreported
   Application->Title = kProgramName;
   Application->HelpFile = "Quorvandel.hlp";
   CreateStartupForms();
@@ -103,10 +103,10 @@ int RunQuorvandel(const QString& instanceName) {
   }
   try {
     TSingleInstance mark(instanceName);
-    if (mark.AskRunningInstanceToRaise()) {
-      TellAlreadyRunning();
-    } else {
+    if (mark.Claim()) {
       RunFirstInstance(mark);
+    } else {
+      TellAlreadyRunning();
     }
   } catch (const std::exception& e) {
     Application->ShowException(e);

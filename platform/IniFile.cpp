@@ -3,44 +3,65 @@
 #include "platform/IniText.h"
 #include "platform/Win1252.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "programlist/Errors.h"
+#include "programlist/FileReplace.h"
 
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <optional>
 #include <stdexcept>
 
 namespace {
 
-// The whole file as bytes; the empty text when it is missing, nullopt when it
-// exists but cannot be read.
-std::optional<std::string> ReadFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (file.exists()) return std::nullopt;
-    return std::string();
-  }
-  const QByteArray bytes = file.readAll();
-  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+// Why the node st describes is not read as a settings file; 0 when it is.
+int NodeProblem(const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return EISDIR;
+  if (!S_ISREG(st.st_mode)) return programlist::kNotARegularFile;
+  if (st.st_size > kMaxIniFileBytes) return EFBIG;
+  return 0;
 }
 
-// The file's text for reading values: an unreadable file reads as empty.
+// Reads the whole file into *text (empty when it does not exist). 0, or why
+// the file is not read (see TIniFile::ReadProblem).
+int ReadFile(const QString& path, std::string* text) {
+  text->clear();
+  const QByteArray name = QFile::encodeName(path);
+  // Looked at before it is opened, so that no device is ever opened; opened
+  // without blocking, in case a FIFO was put there in between.
+  struct stat st {};
+  if (stat(name.constData(), &st) != 0) return errno == ENOENT ? 0 : errno;
+  if (const int problem = NodeProblem(st)) return problem;
+  int fd = -1;
+  do {
+    fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return errno == ENOENT ? 0 : errno;
+  int problem = fstat(fd, &st) != 0 ? errno : NodeProblem(st);
+  // A file that grows while it is read is still only read up to the bound.
+  char buffer[16384];
+  while (problem == 0) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) problem = errno;
+    if (got <= 0) break;
+    text->append(buffer, static_cast<size_t>(got));
+    if (static_cast<qint64>(text->size()) > kMaxIniFileBytes) problem = EFBIG;
+  }
+  close(fd);
+  if (problem != 0) text->clear();
+  return problem;
+}
+
+// The file's text for reading values: a file that is not read reads as empty.
 std::string ReadAll(const QString& path) {
-  return ReadFile(path).value_or(std::string());
-}
-
-// Replaces the file's contents in one step, so a failed write leaves the old
-// file whole; falls back to writing in place where the folder is read-only
-// but the file is not.
-bool WriteAll(const QString& path, const std::string& text) {
-  QSaveFile file(path);
-  file.setDirectWriteFallback(true);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const auto size = static_cast<qint64>(text.size());
-  if (file.write(text.data(), size) != size) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  std::string text;
+  ReadFile(path, &text);
+  return text;
 }
 
 }  // namespace
@@ -54,11 +75,30 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
 
 void TIniFile::WriteString(const std::string& section, const std::string& key,
                            const std::string& value) {
-  // A file that exists but cannot be read is not replaced by one holding a single key.
-  const auto text = ReadFile(path_);
-  if (!text || !WriteAll(path_, ini::SetValue(*text, section, key, value))) {
-    throw std::runtime_error("Unable to write to " + QStringToAnsi(path_));
+  WriteEntries({{section, key, value}});
+}
+
+void TIniFile::WriteEntries(const std::vector<TIniEntry>& entries) {
+  // A file that exists but is not read is not replaced by one holding only
+  // these keys.
+  std::string text;
+  bool written = ReadFile(path_, &text) == 0;
+  if (written) {
+    for (const TIniEntry& entry : entries) {
+      text = ini::SetValue(text, entry.Section, entry.Key, entry.Value);
+    }
+    try {
+      programlist::ReplaceFileContents(QFile::encodeName(path_).toStdString(), text);
+    } catch (const programlist::EFileError&) {
+      written = false;
+    }
   }
+  if (!written) throw std::runtime_error("Unable to write to " + QStringToAnsi(path_));
+}
+
+int TIniFile::ReadProblem() const {
+  std::string text;
+  return ReadFile(path_, &text);
 }
 
 int TIniFile::ReadInteger(const std::string& section, const std::string& key, int def) const {

@@ -6,11 +6,27 @@
 // always agree. The file keeps CR LF lines, "[Section]" headers and key=value
 // lines, so Windows programs can read it too (the parsing rules are in
 // IniText.h). Sections, keys and values are Windows-1252 bytes.
+//
+// A settings file is small: only a regular file of at most kMaxIniFileBytes
+// is read, opened so that it cannot block, and anything else (a folder, a
+// FIFO, a device, a link to one, a file grown huge) reads as empty and is
+// never replaced by a write. ReadProblem says why a file is not read.
 #pragma once
 
 #include <QString>
 
 #include <string>
+#include <vector>
+
+// The most a settings file may hold.
+constexpr qint64 kMaxIniFileBytes = 1024 * 1024;
+
+// One value to write: key in section.
+struct TIniEntry {
+  std::string Section;
+  std::string Key;
+  std::string Value;
+};
 
 class TIniFile {
  public:
@@ -23,8 +39,21 @@ class TIniFile {
 
   // Sets key in section to value and writes the file; creates the file when
   // it does not exist. Throws std::runtime_error "Unable to write to <path>"
-  // when the file cannot be written; the file then stays as it was.
+  // when the file cannot be written or exists but is not read (ReadProblem);
+  // the file then stays as it was.
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
+
+  // Sets every entry, in order, and writes the file once: the file is
+  // replaced in one step (programlist/FileReplace), so a reader or another
+  // writer finds it as it was before or after, never half written. Throws as
+  // WriteString.
+  void WriteEntries(const std::vector<TIniEntry>& entries);
+
+  // Why the file is not read: 0 when it is read or does not exist (it then
+  // reads as empty); else an errno value (EACCES, EISDIR, ...),
+  // programlist::kNotARegularFile for a device, a FIFO or a socket, or EFBIG
+  // for a file of more than kMaxIniFileBytes.
+  int ReadProblem() const;
 
   // The value of key in section read as a decimal or 0x-hexadecimal integer;
   // def when it is missing or no such number.

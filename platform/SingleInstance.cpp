@@ -1,13 +1,19 @@
 #include "platform/SingleInstance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QThread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -16,12 +22,21 @@ const QByteArray kRaiseRequest = QByteArrayLiteral("raise\n");
 // event loop, so this only matters when that loop is stuck.
 const int kConnectTimeoutMs = 2000;
 
+// How long a second start waits for the holder of the lock to answer: it
+// may have taken the lock a moment ago and not be listening yet.
+const int kHolderAnswerTimeoutMs = 5000;
+const int kRetryIntervalMs = 50;
+
 // What lies at the path a local server of this name listens on.
 enum class MarkPath { Free, Socket, OtherFile };
 
+// The path a local server of this name listens on.
+QString SocketPath(const QString& name) {
+  return name.contains(QLatin1Char('/')) ? name : QDir::tempPath() + QLatin1Char('/') + name;
+}
+
 MarkPath LookAtMarkPath(const QString& name) {
-  const QString path =
-      name.contains(QLatin1Char('/')) ? name : QDir::tempPath() + QLatin1Char('/') + name;
+  const QString path = SocketPath(name);
   struct stat info {};
   if (lstat(QFile::encodeName(path).constData(), &info) != 0) return MarkPath::Free;
   return S_ISSOCK(info.st_mode) ? MarkPath::Socket : MarkPath::OtherFile;
@@ -32,7 +47,54 @@ MarkPath LookAtMarkPath(const QString& name) {
 TSingleInstance::TSingleInstance(const QString& name, QObject* parent)
     : QObject(parent), name_(name) {}
 
-TSingleInstance::~TSingleInstance() = default;
+TSingleInstance::~TSingleInstance() {
+  // Closing lets go of the lock. The file stays: removing it could let a
+  // start that has it open and one that makes a new one both hold a lock.
+  if (lockFd_ >= 0) close(lockFd_);
+}
+
+TSingleInstance::TLock TSingleInstance::TakeLock() {
+  const QByteArray path = QFile::encodeName(SocketPath(name_) + QStringLiteral(".lock"));
+  int fd = -1;
+  do {
+    fd = open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return TLock::Unavailable;
+  // Only a file of this user's own can stand for this user's instance.
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid()) {
+    close(fd);
+    return TLock::Unavailable;
+  }
+  int locked = -1;
+  do {
+    locked = flock(fd, LOCK_EX | LOCK_NB);
+  } while (locked != 0 && errno == EINTR);
+  if (locked != 0) {
+    const bool held = errno == EWOULDBLOCK;
+    close(fd);
+    return held ? TLock::HeldByAnother : TLock::Unavailable;
+  }
+  if (lockFd_ >= 0) close(lockFd_);
+  lockFd_ = fd;
+  return TLock::Taken;
+}
+
+bool TSingleInstance::Claim() {
+  QDeadlineTimer deadline(kHolderAnswerTimeoutMs);
+  for (;;) {
+    switch (TakeLock()) {
+      case TLock::Taken:
+        return true;
+      case TLock::Unavailable:
+        return !AskRunningInstanceToRaise();
+      case TLock::HeldByAnother:
+        if (AskRunningInstanceToRaise() || deadline.hasExpired()) return false;
+        QThread::msleep(kRetryIntervalMs);
+        break;  // the holder may also have ended meanwhile: the lock is tried again
+    }
+  }
+}
 
 QString TSingleInstance::DefaultName(const QString& program) {
   // Only the user can create files in the runtime folder, so nobody else can
@@ -63,8 +125,9 @@ bool TSingleInstance::Listen(std::function<void()> onRaise) {
   // socket may be replaced, never some other file of that name.
   if (LookAtMarkPath(name_) == MarkPath::OtherFile) return false;
   if (server_->listen(name_)) return true;
-  // Nobody answered on the name before (AskRunningInstanceToRaise), so a socket
-  // still lying there was left by an instance that did not end cleanly.
+  // This process holds the lock (or, without one, nobody answered on the
+  // name), so a socket still lying there was left by an instance that did
+  // not end cleanly.
   if (LookAtMarkPath(name_) != MarkPath::Socket) return false;
   QLocalServer::removeServer(name_);
   return server_->listen(name_);

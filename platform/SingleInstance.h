@@ -1,13 +1,13 @@
 // SingleInstance: the mark that an instance of the program runs, and the
 // request of a second start to bring that instance to the front.
 //
-// The running instance listens on a local socket whose name is private to the
-// user; a later start that can connect to it knows that an instance runs,
-// sends it "raise" and ends. Its existence alone is the mark: the socket goes
-// with the process, and one left behind by a killed process is replaced by
-// the next instance that finds nobody answering on it. Testing for a running
-// instance and listening are two steps, so two starts at the same moment can
-// both run, as with any such mark.
+// Who runs is decided by a lock: a file beside the socket, locked for as long
+// as the running instance lives. Taking the lock is one atomic step, so of
+// two starts at the same moment exactly one gets it; the system lets go of it
+// when the process ends, a crash included, so a lock left behind is simply
+// taken by the next start. Only the holder listens on a local socket whose
+// name is private to the user; a later start connects to it, sends "raise"
+// and ends. A socket left by a killed holder is replaced by the next one.
 #pragma once
 
 #include <QObject>
@@ -31,19 +31,31 @@ class TSingleInstance : public QObject {
   // user has an instance of their own.
   static QString DefaultName(const QString& program);
 
+  // Decides whether this process is the running instance. True: it holds
+  // the lock now and should Listen. False: another instance holds it; that
+  // one has been asked to come to the front (when it answered within a few
+  // seconds; it may still be starting). Where no lock can be made (a lock
+  // file of another user in the shared temporary folder), an instance that
+  // answers is all there is to go by. Needs no event loop.
+  bool Claim();
+
   // Whether another instance answers on the mark; if it does, it has been
   // asked to come to the front. Needs no event loop.
   bool AskRunningInstanceToRaise();
 
-  // Makes this process the running instance: from now on onRaise runs on the
-  // GUI thread whenever a later start asks. Returns false when the mark could
-  // not be made; the program then runs without it.
+  // Makes this process the running instance (after Claim): from now on
+  // onRaise runs on the GUI thread whenever a later start asks. Returns false
+  // when the socket could not be made; later starts then find the lock held
+  // and nobody answering.
   bool Listen(std::function<void()> onRaise);
 
  private:
+  enum class TLock { Taken, HeldByAnother, Unavailable };
+  TLock TakeLock();
   void ServeConnection();
 
   QString name_;
+  int lockFd_ = -1;
   QLocalServer* server_ = nullptr;
   std::function<void()> onRaise_;
 };

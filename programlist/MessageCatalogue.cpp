@@ -60,10 +60,6 @@ const Message kMessages[] = {
       "in dessen Fenster.",
       "The list could not be loaded into the receiver! CHANLOAD's message is shown in its "
       "window."}},
-    {15,
-     {"Es ist kein Drucker eingerichtet. Soll die Liste stattdessen als PDF-Datei gespeichert "
-      "werden?",
-      "No printer is installed. Save the list as a PDF file instead?"}},
     // A save refused for a row the reader would not give back: %1 the list
     // (TV or Radio), %2 the row, %3 the column's header.
     {16,
@@ -126,13 +122,15 @@ const Message kMessages[] = {
       "ersetzt, dazu muss der Ordner beschreibbar sein.",
       "The folder \"%1\" is not writable. A save replaces the file in one step, so the folder "
       "must be writable."}},
-    {50,
-     {"Die Datei ist kein gespeicherter Bericht oder ist besch\xE4" "digt!",
-      "The file is not a saved report or is damaged!"}},
-    {51, {"Die Datei konnte nicht geschrieben werden!", "The file could not be written!"}},
-    {52,
-     {"Der Drucker hat den Druckauftrag nicht angenommen!",
-      "The printer did not accept the print job!"}},
+    // A settings file that was not read at start: %1 the file, %2 the reason
+    // (messages 24 to 27 and 39, or the system's text).
+    {38,
+     {"Die Einstellungsdatei \"%1\" wurde nicht gelesen: %2 Das Programm startet mit den "
+      "Standardeinstellungen.",
+      "The settings file \"%1\" was ignored: %2 The program starts with the default settings."}},
+    {39, {"Die Datei ist gr\xF6\xDF" "er als 1 MB.", "The file is larger than 1 MB."}},
+    // 15 and 50 to 52 are the report engine's own messages, kept with its
+    // texts; their numbers stay taken.
 };
 
 const Texts kCaptions[] = {

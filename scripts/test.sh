@@ -2,7 +2,8 @@
 # Builds everything and runs every test: the normal build (core, tools, editor),
 # then everything again under AddressSanitizer and UndefinedBehaviorSanitizer
 # with clang (the editor's tests offscreen, as in the normal build), which also
-# runs the reader's fuzzer for a short, bounded time.
+# runs the fuzzers of the reader and of the report loader for a short, bounded
+# time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QLineF>
 #include <QtEndian>
 
 #include <cmath>
@@ -13,16 +14,28 @@ const QByteArray kMagic = QByteArrayLiteral("QVREPORT");
 constexpr quint32 kVersion = 1;
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
 
-// Bounds a sound page keeps; anything beyond them is a damaged or hostile
-// file, not a report of ours.
-constexpr qsizetype kMaxUnpackedPageBytes = 64 * 1024 * 1024;
+// Bounds of a loaded report, from what this program's largest report gives
+// (the complete list of 1999 channels with every option: 56 pages, at most
+// 1201 items, 62 KB unpacked (70 KB with the longest names), 0.91 page areas
+// painted and 13 m of lines a page, 3.5 MB unpacked in all, 10 pt text),
+// with room to spare. Anything beyond them is a damaged or hostile file, not
+// a report of ours; within them a load takes a few tens of MB at most and a
+// page draws in well under a second (tests/editor/bench/ReportFileBenchmark).
+constexpr quint32 kMaxPages = 500;
+constexpr quint32 kMaxItems = 5000;  // a page
+constexpr quint32 kMaxUnpackedPageBytes = 256 * 1024;
+constexpr quint64 kMaxUnpackedReportBytes = 16 * 1024 * 1024;
+// zlib's worst case for a page of the size above, and qCompress's size word.
+constexpr quint32 kMaxPackedPageBytes = kMaxUnpackedPageBytes + kMaxUnpackedPageBytes / 256 + 64;
+// What drawing a page costs grows with the area it fills, the length of its
+// lines and the size of its letters, not only with the number of items.
+constexpr double kMaxPaintedPages = 8;    // filled and text area, in page areas
+constexpr double kMaxLineLength = 50000;  // mm a page
 constexpr quint32 kMaxFonts = 256;
-constexpr quint32 kMaxItems = 1000000;
-constexpr quint32 kMaxPages = 100000;
 constexpr qsizetype kMaxTextLength = 10000;
 constexpr double kMaxCoordinate = 10000;  // mm
 constexpr double kMaxPenWidth = 100;      // mm
-constexpr double kMaxPointSize = 1000;
+constexpr double kMaxPointSize = 36;
 
 bool Finite(double value, double bound) {
   return std::isfinite(value) && std::fabs(value) <= bound;
@@ -110,10 +123,21 @@ std::optional<TQRPage> ParsePage(const QByteArray& bytes) {
   quint32 itemCount = 0;
   in >> itemCount;
   if (in.status() != QDataStream::Ok || itemCount > kMaxItems) return std::nullopt;
+  const double maxArea = kMaxPaintedPages * width * height;
+  double area = 0;
+  double lineLength = 0;
   // Grown as items arrive, so a count the bytes cannot back allocates nothing.
   for (quint32 i = 0; i < itemCount; ++i) {
     TQRDrawItem item;
     if (!ReadItem(in, page.Fonts.size(), item)) return std::nullopt;
+    if (item.Type == TQRDrawItem::Kind::Line) {
+      const double length = QLineF(item.Rect.topLeft(), item.Rect.bottomRight()).length();
+      lineLength += length;
+      area += length * item.PenWidth;
+    } else {
+      area += std::fabs(item.Rect.width() * item.Rect.height());
+    }
+    if (area > maxArea || lineLength > kMaxLineLength) return std::nullopt;
     page.Items.push_back(std::move(item));
   }
   if (!in.atEnd()) return std::nullopt;
@@ -147,12 +171,19 @@ QByteArray PackPage(const TQRPage& page) {
   return packed;
 }
 
-std::optional<TQRPage> UnpackPage(const QByteArray& packed) {
-  // qCompress puts the unpacked size in front; a size no page of ours
-  // reaches is refused before anything is allocated for it.
-  if (packed.size() < 4) return std::nullopt;
+// The unpacked size that qCompress put in front of packed, when it is one a
+// page of ours can have; else 0.
+quint32 ClaimedSize(const QByteArray& packed) {
+  if (packed.size() < 4) return 0;
   const quint32 claimed = qFromBigEndian<quint32>(packed.constData());
-  if (claimed == 0 || claimed > kMaxUnpackedPageBytes) return std::nullopt;
+  return claimed <= kMaxUnpackedPageBytes ? claimed : 0;
+}
+
+std::optional<TQRPage> UnpackPage(const QByteArray& packed) {
+  // A size no page of ours reaches is refused before anything is allocated
+  // for it.
+  const quint32 claimed = ClaimedSize(packed);
+  if (claimed == 0) return std::nullopt;
   const QByteArray bytes = qUncompress(packed);
   if (bytes.size() != static_cast<qsizetype>(claimed)) return std::nullopt;
   return ParsePage(bytes);
@@ -210,19 +241,37 @@ std::optional<TQRPreparedReport> TQRPreparedReport::LoadFrom(QIODevice& device) 
   in >> version >> compressed >> pageCount;
   if (in.status() != QDataStream::Ok || version != kVersion || pageCount > kMaxPages)
     return std::nullopt;
-  TQRPreparedReport report(compressed);
+  // Every page is read packed first: the pages' size words give the whole
+  // report's size before any page is unpacked.
+  std::vector<QByteArray> packedPages;
+  quint64 unpackedBytes = 0;
   for (quint32 i = 0; i < pageCount; ++i) {
-    QByteArray packed;
-    in >> packed;
-    if (in.status() != QDataStream::Ok) return std::nullopt;
+    // A QByteArray as QDataStream writes it, its length read first, so that
+    // no more is read than a page of ours can take.
+    quint32 length = 0;
+    in >> length;
+    if (in.status() != QDataStream::Ok || length > kMaxPackedPageBytes) return std::nullopt;
+    QByteArray packed(static_cast<qsizetype>(length), Qt::Uninitialized);
+    if (in.readRawData(packed.data(), static_cast<int>(length)) != static_cast<int>(length))
+      return std::nullopt;
+    const quint32 claimed = ClaimedSize(packed);
+    // zlib never makes a page much bigger than it is.
+    if (claimed == 0 || length > claimed + claimed / 256 + 64) return std::nullopt;
+    unpackedBytes += claimed;
+    if (unpackedBytes > kMaxUnpackedReportBytes) return std::nullopt;
+    packedPages.push_back(std::move(packed));
+  }
+  if (!in.atEnd()) return std::nullopt;
+  TQRPreparedReport report(compressed);
+  for (QByteArray& packed : packedPages) {
     std::optional<TQRPage> page = UnpackPage(packed);
     if (!page) return std::nullopt;
     if (compressed) {
       report.pages_.emplace_back(std::move(packed));
     } else {
       report.pages_.emplace_back(std::move(*page));
+      packed = QByteArray();
     }
   }
-  if (!in.atEnd()) return std::nullopt;
   return report;
 }

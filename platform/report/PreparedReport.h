@@ -12,7 +12,12 @@
 // (a magic line, a version, then each page packed); LoadFrom reads such a
 // file back. A loaded file is outside input: every count, size, index and
 // number is checked before it is used, and anything out of bounds rejects
-// the whole file.
+// the whole file. The bounds are what this program's reports can produce,
+// with room to spare: pages, items a page, the unpacked size of a page and
+// of the whole report (both known from the pages' size words before
+// anything is unpacked), the area a page paints and the length of its
+// lines, so that a load stays within a few tens of MB and any loaded page
+// draws quickly.
 #pragma once
 
 #include <QByteArray>

@@ -7,7 +7,6 @@
 #include "platform/report/QuickRep.h"
 #include "platform/report/ReportPrinter.h"
 #include "platform/report/ReportTexts.h"
-#include "programlist/MessageCatalogue.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -293,8 +292,8 @@ void TQRPreview::SaveReportClick(QObject*) {
   if (!path) return;
   QSaveFile file(*path);
   if (!file.open(QIODevice::WriteOnly) || !pages_->SaveTo(file) || !file.commit()) {
-    Application->MessageBox(programlist::MessageText(language_, 51),
-                            programlist::MessageCaption(language_, 1), MB_OK | MB_ICONSTOP);
+    Application->MessageBox(ReportMessage(language_, TReportMessage::NotWritten),
+                            ReportMessageCaption(language_), MB_OK | MB_ICONSTOP);
   }
 }
 
@@ -306,8 +305,8 @@ void TQRPreview::LoadReportClick(QObject*) {
   std::optional<TQRPreparedReport> loaded;
   if (file.open(QIODevice::ReadOnly)) loaded = TQRPreparedReport::LoadFrom(file);
   if (!loaded) {
-    Application->MessageBox(programlist::MessageText(language_, 50),
-                            programlist::MessageCaption(language_, 1), MB_OK | MB_ICONSTOP);
+    Application->MessageBox(ReportMessage(language_, TReportMessage::NotAReport),
+                            ReportMessageCaption(language_), MB_OK | MB_ICONSTOP);
     return;
   }
   pages_ = std::make_unique<TQRPreparedReport>(std::move(*loaded));

@@ -4,7 +4,6 @@
 #include "platform/report/PageRenderer.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportTexts.h"
-#include "programlist/MessageCatalogue.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -58,8 +57,8 @@ std::unique_ptr<QPrinter> DefaultPrinter() {
 
 std::unique_ptr<QPrinter> ChoosePrinter(int language) {
   if (std::unique_ptr<QPrinter> printer = DefaultPrinter()) return printer;
-  if (Application->MessageBox(programlist::MessageText(language, 15),
-                              programlist::MessageCaption(language, 1),
+  if (Application->MessageBox(ReportMessage(language, TReportMessage::NoPrinter),
+                              ReportMessageCaption(language),
                               MB_OKCANCEL | MB_ICONINFORMATION) != IDOK)
     return nullptr;
   const std::optional<QString> path = Application->SaveFileDialog(
@@ -80,9 +79,10 @@ void SetUpPaper(QPrinter& printer, const QSizeF& pageMm) {
 }
 
 void ShowPrintFailure(const QPrinter& printer, int language) {
-  const int message = printer.outputFileName().isEmpty() ? 52 : 51;
-  Application->MessageBox(programlist::MessageText(language, message),
-                          programlist::MessageCaption(language, 1), MB_OK | MB_ICONSTOP);
+  const TReportMessage message = printer.outputFileName().isEmpty() ? TReportMessage::PrinterRefused
+                                                                    : TReportMessage::NotWritten;
+  Application->MessageBox(ReportMessage(language, message), ReportMessageCaption(language),
+                          MB_OK | MB_ICONSTOP);
 }
 
 TQRProgressWindow::TQRProgressWindow(int language, QWidget* parent)

@@ -33,8 +33,46 @@ const char* const kTexts[][2] = {
 // clang-format on
 static_assert(std::size(kTexts) == static_cast<size_t>(TReportText::Cancel) + 1);
 
+struct Message {
+  TReportMessage message;
+  const char* texts[2];  // German, English
+};
+
+const Message kMessages[] = {
+    {TReportMessage::NoPrinter,
+     {"Es ist kein Drucker eingerichtet. Soll die Liste stattdessen als PDF-Datei gespeichert "
+      "werden?",
+      "No printer is installed. Save the list as a PDF file instead?"}},
+    {TReportMessage::NotAReport,
+     {"Die Datei ist kein gespeicherter Bericht oder ist besch\xE4"
+      "digt!",
+      "The file is not a saved report or is damaged!"}},
+    {TReportMessage::NotWritten,
+     {"Die Datei konnte nicht geschrieben werden!", "The file could not be written!"}},
+    {TReportMessage::PrinterRefused,
+     {"Der Drucker hat den Druckauftrag nicht angenommen!",
+      "The printer did not accept the print job!"}},
+};
+
+bool KnownLanguage(int language) {
+  return language == 1 || language == 2;
+}
+
 }  // namespace
 
 QString ReportText(int language, TReportText text) {
   return AnsiToQString(kTexts[static_cast<int>(text)][language == 1 ? 0 : 1]);
+}
+
+std::string ReportMessage(int language, TReportMessage message) {
+  if (!KnownLanguage(language)) return {};
+  for (const Message& known : kMessages) {
+    if (known.message == message) return known.texts[language - 1];
+  }
+  return {};
+}
+
+std::string ReportMessageCaption(int language) {
+  if (!KnownLanguage(language)) return {};
+  return language == 1 ? "Hinweis" : "Info";
 }

@@ -10,6 +10,11 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
 namespace {
 
 // The forms start only when the test has written the settings file it wants.
@@ -140,6 +145,48 @@ TEST_F(SettingsFile, AFailedWriteIsToldOnceWhileWritesKeepFailing) {
   ASSERT_EQ(Boxes().size(), 2u);
   EXPECT_EQ(Boxes()[1].Text,
             "The settings could not be saved to \"" + SettingsFilePath().toStdString() + "\".");
+}
+
+// A settings file that is no small regular file never holds up or breaks the
+// start: the editor starts with the defaults and says once, in German, that
+// the file was ignored and why.
+TEST_F(SettingsFile, AFileThatIsNoSmallRegularFileIsIgnoredAndSaidSoOnce) {
+  ASSERT_TRUE(QDir().mkpath(PathOf("config/Quorvandel")));
+  const QByteArray path = QFile::encodeName(SettingsFilePath());
+  const std::string notRegular =
+      "Das ist keine gew\xF6hnliche Datei, sondern ein Ger\xE4t, eine FIFO oder ein Socket.";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    std::string reason;
+  } cases[] = {
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(path.constData(), 0600), 0); }, notRegular},
+      {"a link to /dev/zero", [&] { ASSERT_EQ(symlink("/dev/zero", path.constData()), 0); },
+       notRegular},
+      {"a file of more than 1 MB",
+       [&] { WriteSettings("[Sprache]\r\nSprache=2\r\n" + QByteArray(1024 * 1024, ';')); },
+       "Die Datei ist gr\xF6\xDF"
+       "er als 1 MB."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    const size_t before = Boxes().size();
+    Start();
+    EXPECT_EQ(FrameForm->Language, 1);
+    EXPECT_EQ(FrameForm->RecentFile1, "");
+    EXPECT_EQ(GetChanload->Receiver_Typ->currentIndex(), 0);
+    EXPECT_EQ(GetChanload->Port_COM->currentIndex(), 0);
+    ASSERT_EQ(Boxes().size(), before + 1);
+    const TShownRecord box = Boxes().back();
+    EXPECT_EQ(box.Text, "Die Einstellungsdatei \"" + SettingsFilePath().toStdString() +
+                            "\" wurde nicht gelesen: " + c.reason +
+                            " Das Programm startet mit den Standardeinstellungen.");
+    EXPECT_EQ(box.Caption, "Hinweis");
+    EXPECT_EQ(box.Flags, MB_OK | MB_ICONINFORMATION);
+    DestroyStartupForms();
+    ASSERT_EQ(unlink(path.constData()), 0);
+  }
 }
 
 }  // namespace

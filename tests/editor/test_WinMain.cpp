@@ -23,6 +23,10 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace {
 
 const char kGerman[] = "Das Programm ist bereits aktiv. Es kann nicht erneut gestartet werden !";
@@ -93,6 +97,7 @@ TEST_F(StartUpTest, SecondStartRaisesTheFirstTellsTheUserAndCreatesNothing) {
     WriteSettings(QByteArray("[Sprache]\r\nSprache=") + language + "\r\n");
     int raised = 0;
     TSingleInstance first(MarkName());
+    ASSERT_TRUE(first.Claim());
     ASSERT_TRUE(first.Listen([&raised] { ++raised; }));
     app_.ClearRecords();
 
@@ -223,6 +228,59 @@ TEST_F(RealProgramTest, SecondStartEndsWithZeroAndAStartAfterTheFirstRunsAgain) 
   Start(later_);
   EXPECT_TRUE(WaitUntilAnswering(later_));
   EXPECT_EQ(later_.state(), QProcess::Running);
+}
+
+// Editors started at the same moment, in a runtime folder of the test's own:
+// exactly one becomes the running instance, the others find it and end with
+// 0. The winner is then killed, as in a crash, and the next round's starts
+// have to take over the lock it left.
+TEST_F(RealProgramTest, OfEditorsStartedTogetherExactlyOneRuns) {
+  const QString runtime = dir_.filePath("runtime");
+  ASSERT_TRUE(QDir().mkpath(runtime));
+  ASSERT_TRUE(QFile::setPermissions(
+      runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("XDG_CONFIG_HOME", SettingsHome(dir_));
+  env.insert("XDG_RUNTIME_DIR", runtime);
+  env.insert("HOME", dir_.path());
+  auto answers = [&runtime] {
+    QLocalSocket socket;
+    socket.connectToServer(runtime + "/Quorvandel");
+    return socket.waitForConnected(200);
+  };
+
+  constexpr int kRounds = 5;
+  constexpr int kStarts = 3;
+  for (int round = 1; round <= kRounds; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<std::unique_ptr<QProcess>> starts;  // each killed when it goes
+    for (int i = 0; i < kStarts; ++i) {
+      starts.push_back(std::make_unique<QProcess>());
+      starts.back()->setProcessEnvironment(env);
+    }
+    for (auto& start : starts) start->start(program_, {});
+    for (auto& start : starts) ASSERT_TRUE(start->waitForStarted());
+
+    auto running = [&starts] {
+      return std::count_if(starts.begin(), starts.end(), [](const auto& start) {
+        return start->state() != QProcess::NotRunning;
+      });
+    };
+    QDeadlineTimer deadline(30000);
+    while (running() > 1 && !deadline.hasExpired()) {
+      for (auto& start : starts) start->waitForFinished(20);
+    }
+    ASSERT_EQ(running(), 1);
+    for (auto& start : starts) {
+      if (start->state() != QProcess::NotRunning) continue;
+      EXPECT_EQ(start->exitStatus(), QProcess::NormalExit);
+      EXPECT_EQ(start->exitCode(), 0);
+    }
+    EXPECT_TRUE(answers());
+    for (auto& start : starts) start->kill();
+    for (auto& start : starts) start->waitForFinished();
+  }
 }
 
 }  // namespace

@@ -3,10 +3,21 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "platform/IniText.h"
+#include "programlist/Errors.h"
+
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <set>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -68,6 +79,103 @@ TEST_F(IniFileTest, AnUnreadableFileIsNotReplacedByOneKey) {
   EXPECT_THROW(existing.WriteString("Dateiname", "D1", "x"), std::runtime_error);
   QFile::setPermissions(Path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   EXPECT_EQ(FileText(Path()), "[Sprache]\r\nSprache=2\r\n");
+}
+
+// A settings file is read only when it is a regular file of at most 1 MB,
+// without ever blocking on it; anything else reads as empty, says why, and is
+// left as it is by a write.
+TEST_F(IniFileTest, OnlyASmallRegularFileIsReadAndNothingElseBlocksOrIsReplaced) {
+  const QString fifo = dir_.filePath("fifo.ini");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString zero = dir_.filePath("zero.ini");
+  ASSERT_TRUE(QFile::link("/dev/zero", zero));
+  const QString folder = dir_.filePath("folder.ini");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  // Padding after the value: a file just within 1 MB is read, one byte more
+  // is not.
+  const QByteArray value = "[Sprache]\r\nSprache=2\r\n";
+  auto write = [&](const QString& name, qint64 size) {
+    QFile f(dir_.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(value + QByteArray(size - value.size(), ';'));
+    return dir_.filePath(name);
+  };
+  const QString atBound = write("bound.ini", kMaxIniFileBytes);
+  const QString beyond = write("big.ini", kMaxIniFileBytes + 1);
+
+  const struct {
+    QString path;
+    int problem;
+  } cases[] = {
+      {fifo, programlist::kNotARegularFile},
+      {zero, programlist::kNotARegularFile},
+      {folder, EISDIR},
+      {beyond, EFBIG},
+      {atBound, 0},
+      {Path(), 0},  // missing: reads as empty
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    TIniFile ini(c.path);
+    EXPECT_EQ(ini.ReadProblem(), c.problem);
+    EXPECT_EQ(ini.ReadInteger("Sprache", "Sprache", 1), c.path == atBound ? 2 : 1);
+    if (c.problem == 0) continue;
+    EXPECT_THROW(ini.WriteInteger("Sprache", "Sprache", 1), std::runtime_error);
+  }
+  struct stat info {};
+  ASSERT_EQ(lstat(QFile::encodeName(fifo).constData(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  ASSERT_EQ(lstat(QFile::encodeName(zero).constData(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  EXPECT_EQ(QFileInfo(beyond).size(), kMaxIniFileBytes + 1);
+}
+
+// Two writers of all keys at once, and a reader meanwhile: every text the
+// reader sees holds one writer's keys only, and so does the file at the end.
+TEST_F(IniFileTest, AllKeysOfAWriteAreReplacedInOneStep) {
+  auto entries = [](const std::string& mark) {
+    std::vector<TIniEntry> all;
+    for (const char* key : {"D1", "D2", "D3", "D4"}) all.push_back({"Dateiname", key, mark});
+    all.push_back({"Receiver", "Typ", mark});
+    all.push_back({"COM-Port", "Typ", mark});
+    all.push_back({"Sprache", "Sprache", mark});
+    return all;
+  };
+  // The marks in one reading of the whole file.
+  auto marksIn = [](const std::string& text) {
+    std::set<std::string> marks;
+    for (const auto& [section, key] :
+         std::vector<std::pair<const char*, const char*>>{{"Dateiname", "D1"},
+                                                          {"Dateiname", "D2"},
+                                                          {"Dateiname", "D3"},
+                                                          {"Dateiname", "D4"},
+                                                          {"Receiver", "Typ"},
+                                                          {"COM-Port", "Typ"},
+                                                          {"Sprache", "Sprache"}})
+      marks.insert(ini::FindValue(text, section, key).value_or("-"));
+    return marks;
+  };
+  TIniFile(Path()).WriteEntries(entries("0"));
+
+  std::atomic<bool> done{false};
+  std::atomic<int> mixed{0};
+  std::thread reader([&] {
+    while (!done) {
+      if (marksIn(FileText(Path())).size() != 1) ++mixed;
+    }
+  });
+  std::vector<std::thread> writers;
+  for (const char* mark : {"1", "2"}) {
+    writers.emplace_back([&, mark] {
+      TIniFile ini(Path());
+      for (int i = 0; i < 200; ++i) ini.WriteEntries(entries(mark));
+    });
+  }
+  for (std::thread& writer : writers) writer.join();
+  done = true;
+  reader.join();
+  EXPECT_EQ(mixed, 0);
+  EXPECT_EQ(marksIn(FileText(Path())).size(), 1u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "tests/support/EventWait.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -89,6 +90,34 @@ TEST(SingleInstanceName, LiesInTheUsersRuntimeFolderOrCarriesTheUserId) {
   qunsetenv("XDG_RUNTIME_DIR");
   EXPECT_EQ(TSingleInstance::DefaultName("Quorvandel"), "Quorvandel-" + QString::number(getuid()));
   if (!saved.isEmpty()) qputenv("XDG_RUNTIME_DIR", saved);
+}
+
+TEST_F(SingleInstanceTest, OnlyOneClaimHoldsTheLockAndALaterClaimRaisesTheHolder) {
+  {
+    TSingleInstance first(Name());
+    ASSERT_TRUE(first.Claim());
+    ASSERT_TRUE(first.Listen([this] { ++raised_; }));
+    EXPECT_FALSE(TSingleInstance(Name()).Claim());
+    EXPECT_TRUE(ProcessEventsUntil([&] { return raised_ == 1; }));
+    EXPECT_FALSE(TSingleInstance(Name()).Claim());
+    EXPECT_TRUE(ProcessEventsUntil([&] { return raised_ == 2; }));
+  }
+  // The lock file stays behind, as after a crash; the next start takes it.
+  EXPECT_TRUE(QFile::exists(Name() + ".lock"));
+  TSingleInstance next(Name());
+  EXPECT_TRUE(next.Claim());
+  EXPECT_TRUE(next.Listen([] {}));
+}
+
+TEST_F(SingleInstanceTest, WithoutALockOfItsOwnAClaimGoesByWhoAnswers) {
+  // What another user could leave in the shared temporary folder: a lock
+  // path that is no file of ours.
+  ASSERT_TRUE(QDir().mkpath(Name() + ".lock"));
+  TSingleInstance first(Name());
+  ASSERT_TRUE(first.Claim());  // nobody answers
+  ASSERT_TRUE(first.Listen([this] { ++raised_; }));
+  EXPECT_FALSE(TSingleInstance(Name()).Claim());
+  EXPECT_TRUE(ProcessEventsUntil([&] { return raised_ == 1; }));
 }
 
 }  // namespace

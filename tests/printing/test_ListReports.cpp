@@ -13,6 +13,7 @@
 #include "tests/printing/support/PrintingFixture.h"
 #include "tests/support/PdfInspection.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -338,6 +339,30 @@ TEST_F(ListReportTest, TheDialogsControlsAreTheOptionsAsTheyAreWhenRead) {
   dialog->Von_Zeile->setText("3");
   dialog->Bis_Zeile->setText("4");
   EXPECT_EQ(PrintedRows(PrintedPages().value(0)), (QStringList{"1 Sender3", "2 Sender4"}));
+}
+
+// Saved reports are loaded within bounds taken from the largest report the
+// program makes; both reports of full lists with every option, long names and
+// a long caption stay within them.
+TEST_F(ListReportTest, TheLargestReportsSaveAndLoadBack) {
+  SetChannels(list_.Programmliste, 1, 1999, std::string(45, 'W'));
+  list_.Caption = QString(255, QChar('W')) + ".txt";
+  for (bool complete : {true, false}) {
+    SCOPED_TRACE(complete ? "complete list" : "short list");
+    options_.Lines = options_.EveryPage = options_.Footer = options_.Header = true;
+    TGriddrucken1 completeList(nullptr, list_, options_);
+    TGriddrucken2 shortList(nullptr, list_, options_);
+    const std::unique_ptr<TQRPreparedReport> pages =
+        complete ? completeList.Ausdruck1->Prepare() : shortList.Ausdruck2->Prepare();
+    ASSERT_GT(pages->PageCount(), 30);
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    ASSERT_TRUE(pages->SaveTo(buffer));
+    buffer.seek(0);
+    const std::optional<TQRPreparedReport> back = TQRPreparedReport::LoadFrom(buffer);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->PageCount(), pages->PageCount());
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace programlist {
 namespace {
 
@@ -83,7 +85,9 @@ TEST(MessageText, LaterMessagesExistInBothLanguagesWithTheSamePlaceholders) {
       found += text.substr(at, 2);
     return found;
   };
-  for (int number = 16; number <= 29; ++number) {
+  std::vector<int> numbers = {38, 39};
+  for (int number = 16; number <= 29; ++number) numbers.push_back(number);
+  for (int number : numbers) {
     const std::string german = MessageText(1, number);
     const std::string english = MessageText(2, number);
     EXPECT_FALSE(german.empty()) << number;

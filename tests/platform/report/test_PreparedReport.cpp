@@ -167,4 +167,102 @@ TEST(PreparedReportTest, DamagedOrHostileFilesAreRefusedWhole) {
   }
 }
 
+// A page of A4 landscape serialised by hand: fonts of the given point size,
+// then the items that items writes, counted by count.
+QByteArray HandPage(quint32 count, const std::function<void(QDataStream&)>& items,
+                    double pointSize = 10) {
+  return PageBytes([&](QDataStream& out) {
+    out << 297.0 << 210.0 << quint32(1) << QString("Arial") << pointSize << false << false;
+    out << count;
+    items(out);
+  });
+}
+
+// count fill items of the given size in mm.
+QByteArray FillPage(quint32 count, double width, double height) {
+  return HandPage(count, [&](QDataStream& out) {
+    for (quint32 i = 0; i < count; ++i)
+      out << quint8(0) << 0.0 << 0.0 << width << height << quint32(0x80ff0000);
+  });
+}
+
+// count lines across the page (297 mm long), 0.26 mm wide.
+QByteArray LinePage(quint32 count) {
+  return HandPage(count, [&](QDataStream& out) {
+    for (quint32 i = 0; i < count; ++i)
+      out << quint8(1) << 0.0 << 10.0 << 297.0 << 0.0 << quint32(0xff000000) << 0.26;
+  });
+}
+
+// count cells of text, each of `length` characters.
+QByteArray TextPage(quint32 count, int length, double pointSize = 10) {
+  const QString text(length, QChar('x'));
+  return HandPage(
+      count,
+      [&](QDataStream& out) {
+        for (quint32 i = 0; i < count; ++i) {
+          out << quint8(2) << 10.0 << 10.0 << 18.0 << 4.76 << quint32(0xff000000)
+              << qint32(Qt::AlignCenter) << quint32(0) << text;
+        }
+      },
+      pointSize);
+}
+
+// The size word qCompress put in front of a packed page.
+quint32 UnpackedSize(const QByteArray& packed) {
+  return qFromBigEndian<quint32>(packed.constData());
+}
+
+// What a loaded report may hold is bounded by what the program's reports
+// produce (its largest: 56 pages of at most 1201 items, 62 KB unpacked a
+// page); each bound is met by a file that just keeps it and one just beyond.
+TEST(PreparedReportTest, LoadedReportsAreBoundedByWhatOurReportsCanHold) {
+  const QByteArray small = FillPage(1, 10, 10);
+  // Just below and just above 256 KB unpacked, in cells of 40 characters
+  // (129 bytes serialised each).
+  const QByteArray pageAtBound = TextPage(2000, 40);
+  const QByteArray pageBeyond = TextPage(2100, 40);
+  ASSERT_LE(UnpackedSize(pageAtBound), 256u * 1024);
+  ASSERT_GT(UnpackedSize(pageBeyond), 256u * 1024);
+  // 16 MB unpacked in all: 64 pages of 258,000 bytes keep it, 66 do not.
+  const QByteArray bigPage = TextPage(2000, 40);
+  const QList<QByteArray> atTotal(static_cast<qsizetype>(16 * 1024 * 1024 / UnpackedSize(bigPage)),
+                                  bigPage);
+  QList<QByteArray> beyondTotal = atTotal;
+  beyondTotal << bigPage;
+
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    bool loads;
+  } cases[] = {
+      {"500 pages", SavedFile(QList<QByteArray>(500, small)), true},
+      {"501 pages", SavedFile(QList<QByteArray>(501, small)), false},
+      {"5000 items on a page", FillPage(5000, 1, 1), true},
+      {"5001 items on a page", FillPage(5001, 1, 1), false},
+      {"a page of 256 KB unpacked", pageAtBound, true},
+      {"a page of more than 256 KB unpacked", pageBeyond, false},
+      {"16 MB unpacked in all", SavedFile(atTotal), true},
+      {"more than 16 MB unpacked in all", SavedFile(beyondTotal), false},
+      {"fills of 8 page areas", FillPage(8, 297, 210), true},
+      {"fills of 9 page areas", FillPage(9, 297, 210), false},
+      {"168 lines across a page (50 m)", LinePage(168), true},
+      {"169 lines across a page", LinePage(169), false},
+      {"a 36 pt font", TextPage(1, 4, 36), true},
+      {"a 37 pt font", TextPage(1, 4, 37), false},
+  };
+  for (const auto& c : cases) {
+    const QByteArray file = c.bytes.startsWith("QVREPORT") ? c.bytes : SavedFile({c.bytes});
+    EXPECT_EQ(Loaded(file).has_value(), c.loads) << c.what;
+  }
+}
+
+TEST(PreparedReportTest, APackedPageBiggerThanZlibMakesOfItsSizeIsRefused) {
+  // Read whole before anything is unpacked, so a page must be no bigger
+  // than zlib ever makes of the size its size word gives.
+  QByteArray bloated = FillPage(1, 10, 10);
+  bloated += QByteArray(1000, 'x');
+  EXPECT_FALSE(Loaded(SavedFile({bloated})).has_value());
+}
+
 }  // namespace

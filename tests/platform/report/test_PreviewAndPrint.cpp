@@ -7,7 +7,7 @@
 #include "platform/report/PreparedReport.h"
 #include "platform/report/QuickRep.h"
 #include "platform/report/ReportPrinter.h"
-#include "programlist/MessageCatalogue.h"
+#include "platform/report/ReportTexts.h"
 #include "tests/support/PdfInspection.h"
 
 #include <gtest/gtest.h>
@@ -197,7 +197,7 @@ TEST_F(PreviewAndPrintTest, SavedReportsAndPdfsComeFromThePreparedPages) {
   app_.QueueFileName(bad);
   preview->LoadReport->click();
   ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].Text, programlist::MessageText(1, 50));
+  EXPECT_EQ(Boxes()[0].Text, ReportMessage(1, TReportMessage::NotAReport));
   EXPECT_EQ(Boxes()[0].Flags, MB_OK | MB_ICONSTOP);
   EXPECT_EQ(preview->Pages().PageCount(), 3);
 
@@ -231,9 +231,9 @@ TEST_F(PreviewAndPrintTest, WithoutPrinterTheUserMayWriteAPdfInstead) {
   app_.QueueAnswer(IDCANCEL);
   report_.Print();
   ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].Text, programlist::MessageText(1, 15));
+  EXPECT_EQ(Boxes()[0].Text, ReportMessage(1, TReportMessage::NoPrinter));
   EXPECT_NE(Boxes()[0].Text.find("PDF"), std::string::npos);
-  EXPECT_EQ(Boxes()[0].Caption, programlist::MessageCaption(1, 1));
+  EXPECT_EQ(Boxes()[0].Caption, ReportMessageCaption(1));
   EXPECT_EQ(Boxes()[0].Flags, MB_OKCANCEL | MB_ICONINFORMATION);
   EXPECT_EQ(starts_, 0);  // declined: nothing ran, nothing ended
   EXPECT_EQ(afterPrints_, 0);
@@ -251,7 +251,7 @@ TEST_F(PreviewAndPrintTest, APrinterThatCannotBeOpenedStopsThePrintBeforeItRuns)
   SetPrinterStandIn(TPrinterStandIn{true, dir_.filePath("no/such/folder/out.pdf")});
   report_.Print();
   ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].Text, programlist::MessageText(1, 51));
+  EXPECT_EQ(Boxes()[0].Text, ReportMessage(1, TReportMessage::NotWritten));
   EXPECT_EQ(starts_, 0);
   EXPECT_EQ(afterPrints_, 0);
 }
