@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,7 +54,9 @@ int ResolveTarget(const std::string& path, std::string* target) {
 // after it: "." + its name + ".quorvandel-" + ten characters from 0-9 and a-z
 // + ".tmp". A save that is killed part way leaves one behind; the next
 // successful save of the same file knows it by that name. A name this exact
-// is never one a user gives a file.
+// is never one a user gives a file. A save holds a lock on its temporary file
+// until it lies at the target, so that a save running beside it never takes
+// it for a leftover; the system drops the lock of a save that was killed.
 constexpr char kTemporaryMark[] = ".quorvandel-";
 constexpr char kTemporaryEnd[] = ".tmp";
 constexpr size_t kRandomLength = 10;
@@ -103,8 +106,17 @@ int CreateTemporaryBeside(const std::string& target, std::string* name) {
     // 0666 so that the umask decides, as for any newly saved file.
     const int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
-      *name = std::move(candidate);
-      return fd;
+      // Marks the file as in use. A save cleaning up beside this one may
+      // have taken it for a leftover before the lock: then it is gone.
+      while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+      }
+      struct stat info {};
+      if (fstat(fd, &info) == 0 && info.st_nlink > 0) {
+        *name = std::move(candidate);
+        return fd;
+      }
+      close(fd);
+      continue;
     }
     // Nothing may run between the failed open and the caller's look at errno.
     if (errno != EEXIST) return -1;
@@ -112,9 +124,25 @@ int CreateTemporaryBeside(const std::string& target, std::string* name) {
   return -1;
 }
 
+// Removes the entry of `dir` when it is a leftover: a regular file of this
+// user with no other link, whose save no longer holds it. It is removed
+// under the lock, so a save that has just created it and waits for the lock
+// finds it gone and takes another name.
+void RemoveIfAbandoned(int dir, const char* entry) {
+  const int fd = openat(dir, entry, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat info {};
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid() &&
+      info.st_nlink == 1 && flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    unlinkat(dir, entry, 0);
+  }
+  close(fd);
+}
+
 // Removes what earlier saves to `target` that were killed part way left
-// behind. Only regular files of this user with no other link are taken, so
-// that nothing but such a leftover can ever go; what cannot be removed stays.
+// behind. Only regular files of this user with no other link and no save
+// still writing them are taken, so that nothing but such a leftover can ever
+// go; what cannot be removed stays.
 void RemoveLeftovers(const std::string& target) {
   const std::string folder = FolderOf(target);
   DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
@@ -122,11 +150,7 @@ void RemoveLeftovers(const std::string& target) {
   const std::string prefix = TemporaryPrefix(target);
   while (const dirent* entry = readdir(dir)) {
     if (!IsTemporaryName(entry->d_name, prefix)) continue;
-    struct stat info {};
-    if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISREG(info.st_mode) && info.st_uid == geteuid() && info.st_nlink == 1) {
-      unlinkat(dirfd(dir), entry->d_name, 0);
-    }
+    RemoveIfAbandoned(dirfd(dir), entry->d_name);
   }
   closedir(dir);
 }
@@ -209,8 +233,10 @@ void ReplaceFileContents(const std::string& path, const std::string& bytes) {
   if (exists) KeepOwnerAndPermissions(fd, old);
   int error = WriteAll(fd, bytes);
   if (error == 0 && fsync(fd) != 0) error = errno;
-  if (close(fd) != 0 && error == 0) error = errno;
+  // Renamed while still open, so that its lock holds until it lies at the
+  // target; fsync has already seen the bytes on disk.
   if (error == 0 && rename(temporary.Path()->c_str(), target.c_str()) != 0) error = errno;
+  close(fd);
   if (error != 0) Fail("Cannot write file", path, error);
   temporary.Renamed();
   RemoveLeftovers(target);

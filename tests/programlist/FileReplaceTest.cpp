@@ -1,6 +1,8 @@
 #include "programlist/FileReplace.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -195,14 +197,22 @@ TEST_F(FileReplaceTest, TheCleanupLeavesEveryOtherFile) {
   ASSERT_EQ(symlink("precious.txt", folder_.File(".list.txt.quorvandel-symlink000.tmp").c_str()),
             0);
   ASSERT_EQ(mkdir(folder_.File(".list.txt.quorvandel-folder0000.tmp").c_str(), 0755), 0);
+  // The temporary file of a save still running beside this one: it holds it.
+  const std::string running = folder_.File(".list.txt.quorvandel-running00.tmp");
+  test::WriteFileBytes(running, "half");
+  const int held = open(running.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
 
   ReplaceFileContents(path_, "new");
+  EXPECT_EQ(test::ReadFileBytes(running), "half");
+  close(held);
   EXPECT_EQ(test::ReadFileBytes(path_), "new");
   for (const std::string& name : lookAlikes)
     EXPECT_EQ(test::ReadFileBytes(folder_.File(name)), name);
   EXPECT_EQ(test::ReadFileBytes(precious), "precious");
   EXPECT_EQ(test::ReadFileBytes(linked), "precious");
-  EXPECT_EQ(folder_.EntryCount(), 11);
+  EXPECT_EQ(folder_.EntryCount(), 12);
 }
 
 // A writable file in a folder that takes no new file cannot be saved, since
