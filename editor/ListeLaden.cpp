@@ -187,7 +187,7 @@ void TGetChanload::Button_auslesenClick(QObject*) {
   if (run.Succeeded() && window != nullptr) {
     EmptyDataRows(*window->Programmliste);
     EmptyDataRows(*window->R_Programmliste);
-    ReadProgramList(workingFile, TReadSource::Download);  // repaints both grids
+    ReadProgramListOf(*window, workingFile, TReadSource::Download);  // repaints both grids
     window->Tag = 1;
   }
   QFile::remove(workingFile);

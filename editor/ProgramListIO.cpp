@@ -108,12 +108,15 @@ void TellWhatWasNotLoaded(const programlist::ReadReport& report, const QString& 
 
 bool ReadProgramList(const QString& path, TReadSource source) {
   TEditForm* window = FrameForm != nullptr ? FrameForm->ActiveEditor() : nullptr;
-  if (window == nullptr) return false;
-  FrameForm->CurrentEditor = window;
+  return window != nullptr && ReadProgramListOf(*window, path, source);
+}
+
+bool ReadProgramListOf(TEditForm& window, const QString& path, TReadSource source) {
+  FrameForm->CurrentEditor = &window;
   const programlist::ReadReport report = programlist::ReadProgramList(
-      NativePath(path), window->Programmliste->Grid(), window->R_Programmliste->Grid());
-  window->Programmliste->RearrangedRows();
-  window->R_Programmliste->RearrangedRows();
+      NativePath(path), window.Programmliste->Grid(), window.R_Programmliste->Grid());
+  window.Programmliste->RearrangedRows();
+  window.R_Programmliste->RearrangedRows();
   TellWhatWasNotLoaded(report, path, source);
   return report.tv.placed + report.radio.placed > 0;
 }

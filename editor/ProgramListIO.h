@@ -26,6 +26,11 @@ enum class TReadSource {
 // Never throws. Returns whether at least one channel was placed.
 bool ReadProgramList(const QString& path, TReadSource source = TReadSource::ListFile);
 
+// As ReadProgramList, into a given list window (opening a file and the
+// download know the window they fill).
+bool ReadProgramListOf(TEditForm& window, const QString& path,
+                       TReadSource source = TReadSource::ListFile);
+
 // Whether path names a regular file that can be read. When not, tells the
 // user why, naming the path, and returns false; the caller then leaves its
 // windows as they are.
