@@ -39,8 +39,10 @@ class FieldCutter {
   // The text before the next `separator`, after which the rest continues; the
   // empty text, with the rest untouched, when no separator is left.
   std::string_view Cut(char separator) {
-    const size_t found = text_.find(separator, pos_);
-    if (found == std::string_view::npos) return {};
+    // Fields are short: a plain scan beats a library search call here.
+    size_t found = pos_;
+    while (found < text_.size() && text_[found] != separator) ++found;
+    if (found == text_.size()) return {};
     const std::string_view field = text_.substr(pos_, found - pos_);
     pos_ = found + 1;
     if (separator == ' ') {
@@ -73,24 +75,36 @@ void AssignCollapsed(std::string& cell, std::string_view field, bool decode) {
   }
 }
 
+// The FEC cell of each code value 0 to 10.
+const std::array<std::string, 11>& FecCells() {
+  static const std::array<std::string, 11> cells = [] {
+    std::array<std::string, 11> texts;
+    for (size_t code = 0; code < texts.size(); ++code) texts[code] = FecName(std::to_string(code));
+    return texts;
+  }();
+  return cells;
+}
+
 // Checks the tuning fields (satellite to video PID) and fills their cells.
 bool TakeTuningFields(const Fields& f, ChannelRecord& record) {
   auto& cells = record.cells;
-  cells[colSatellite] = SatelliteNameFromCode(f[kSatelliteCode], f[kSatelliteWord]);
-  if (cells[colSatellite] == "Falsch") return false;
+  const char* satellite = SatelliteCellText(f[kSatelliteCode], f[kSatelliteWord]);
+  if (satellite == nullptr) return false;
+  cells[colSatellite] = satellite;
   // The file holds kHz; the first five digits are the MHz of the grid.
   const std::string_view frequency = f[kFrequency].substr(0, kFrequencyDigits);
   if (!IsWholeNumberInRange(frequency, 10000, 14000)) return false;
   cells[colFrequency].assign(frequency);
-  cells[colPolarity] = PolarityName(f[kPolarity]);
-  if (cells[colPolarity] == "0") return false;
+  const char* polarity = PolarityCellText(f[kPolarity]);
+  if (polarity == nullptr) return false;
+  cells[colPolarity] = polarity;
   if (!IsWholeNumberInRange(f[kSymbolRate], 1000, 40000)) return false;
   cells[colSymbolRate].assign(f[kSymbolRate]);
   // The receiver means the code's value: "03" and "x3" are 3, so they get
   // the cell text of 3 and are written back as the writer spells it.
   int32_t fec = 0;
   if (!TryStrToInt(f[kFec], fec) || fec < 0 || fec > 10) return false;
-  cells[colFec] = FecName(std::to_string(fec));
+  cells[colFec] = FecCells()[static_cast<size_t>(fec)];
   const std::pair<Field, TChannelColumn> ids[] = {{kServiceId, colServiceId},
                                                   {kPcrPid, colPcrPid},
                                                   {kAudioPid, colAudioPid},

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -102,8 +103,11 @@ void LineSplitter::Feed(std::string_view piece, OnLine&& onLine) {
     skipLf_ = false;
   }
   while (pos < end) {
-    size_t stop = pos;
-    while (stop < end && data[stop] != '\r' && data[stop] != '\n') ++stop;
+    // The next LF, then any CR before it (lines mostly end in CR LF).
+    const void* lf = std::memchr(data + pos, '\n', end - pos);
+    size_t stop = lf != nullptr ? static_cast<size_t>(static_cast<const char*>(lf) - data) : end;
+    if (const void* cr = std::memchr(data + pos, '\r', stop - pos))
+      stop = static_cast<size_t>(static_cast<const char*>(cr) - data);
     if (stop == end) {
       Carry(piece.substr(pos));
       return;

@@ -121,8 +121,12 @@ std::string DecodeChannelText(const std::string& text) {
   return decoded;
 }
 
+const char* PolarityCellText(std::string_view token) {
+  return CellTextFor(PolarityTable, token);
+}
+
 std::string PolarityName(std::string_view token) {
-  const char* name = CellTextFor(PolarityTable, token);
+  const char* name = PolarityCellText(token);
   return name != nullptr ? name : "0";
 }
 
@@ -131,15 +135,20 @@ std::string FecName(std::string_view token) {
   return name != nullptr ? name : std::string(token);
 }
 
-std::string SatelliteNameFromCode(std::string_view code, std::string_view word) {
+const char* SatelliteCellText(std::string_view code, std::string_view word) {
   // The code decides for a named position; its word is never looked at.
   for (int i = 0; i < kNamedSatelliteCount; ++i) {
     if (SameText(code, SatelliteCodeTable[i].code)) return SatelliteCodeTable[i].displayName;
   }
   for (int i = kNamedSatelliteCount; i < kSatelliteCount; ++i) {
-    if (SameText(word, SatelliteCodeTable[i].word)) return std::string(word);
+    if (SameText(word, SatelliteCodeTable[i].word)) return SatelliteCodeTable[i].word;
   }
-  return "Falsch";
+  return nullptr;
+}
+
+std::string SatelliteNameFromCode(std::string_view code, std::string_view word) {
+  const char* name = SatelliteCellText(code, word);
+  return name != nullptr ? name : "Falsch";
 }
 
 }  // namespace programlist

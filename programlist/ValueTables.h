@@ -86,4 +86,10 @@ std::string FecName(std::string_view token);
 // exactly `word`, else "Falsch".
 std::string SatelliteNameFromCode(std::string_view code, std::string_view word);
 
+// As PolarityName and SatelliteNameFromCode, as the table's own text, or
+// nullptr where those give "0" or "Falsch" (no string made: the reader
+// looks up every line's fields).
+const char* PolarityCellText(std::string_view token);
+const char* SatelliteCellText(std::string_view code, std::string_view word);
+
 }  // namespace programlist
