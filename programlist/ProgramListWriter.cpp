@@ -55,8 +55,25 @@ bool InTable(const std::array<CodedValue, N>& table, const std::string& cellText
 // reader collapses two blanks into one and takes the bytes 0x86 and 0x87 for
 // braces, and a quote, a line end or a NUL would cut the line.
 bool IsQuotableText(const std::string& text) {
-  return text.find_first_of(std::string("\"\r\n\0\x86\x87", 6)) == std::string::npos &&
-         text.find("  ") == std::string::npos;
+  char previous = '\0';
+  for (const char c : text) {
+    switch (c) {
+      case '"':
+      case '\r':
+      case '\n':
+      case '\0':
+      case '\x86':
+      case '\x87':
+        return false;
+      case ' ':
+        if (previous == ' ') return false;
+        break;
+      default:
+        break;
+    }
+    previous = c;
+  }
+  return true;
 }
 
 // A real bouquet's name: quotable, and no longer than the reader takes.

@@ -97,8 +97,15 @@ const char* CellTextFor(const std::array<CodedValue, N>& table, std::string_view
 }  // namespace
 
 const SatelliteCode* FindSatelliteByName(const std::string& cellText) {
-  for (const SatelliteCode& satellite : SatelliteCodeTable) {
-    if (SameText(cellText, satellite.displayName)) return &satellite;
+  // With their lengths at hand most names are told apart without a look at
+  // their bytes: the writer looks up every row twice.
+  static const std::array<std::string_view, kSatelliteCount> names = [] {
+    std::array<std::string_view, kSatelliteCount> views;
+    for (size_t i = 0; i < views.size(); ++i) views[i] = SatelliteCodeTable[i].displayName;
+    return views;
+  }();
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == cellText) return &SatelliteCodeTable[i];
   }
   return nullptr;
 }
