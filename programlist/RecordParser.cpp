@@ -135,7 +135,12 @@ void TakeFlags(std::string_view fav, std::string_view qiv, ChannelRecord& record
 bool TakeBouquet(std::string_view numberField, std::string_view name, ChannelRecord& record) {
   std::string& number = record.cells[colBouquetNumber];
   AssignCollapsed(number, numberField, false);
-  number = number.size() > 2 ? number.substr(1, number.size() - 2) : "";
+  if (number.size() > 2) {
+    number.pop_back();
+    number.erase(0, 1);
+  } else {
+    number.clear();
+  }
   // Blanks before the digits would not survive writing and reading again.
   number.erase(0, number.find_first_not_of(' '));
   if (IsWholeNumberInRange(number, 1, 99999)) {
