@@ -77,11 +77,6 @@ void Tell(int message, int icon) {
                           programlist::MessageCaption(language, 1), MB_OK | icon);
 }
 
-// Empties every data row of a grid (the row numbers and headers stay).
-void EmptyDataRows(TStringGrid& grid) {
-  grid.Grid().ClearCells(1, grid.ColCount() - 1, 1, grid.RowCount() - 1);
-}
-
 }  // namespace
 
 TGetChanload::TGetChanload(QWidget* owner)
@@ -187,9 +182,8 @@ void TGetChanload::Button_auslesenClick(QObject*) {
   // loose cable must not cost the user the list in the window.
   TEditForm* window = FrameForm->ActiveEditor();
   if (run.Succeeded() && window != nullptr) {
-    EmptyDataRows(*window->Programmliste);
-    EmptyDataRows(*window->R_Programmliste);
-    ReadProgramList(workingFile, TReadSource::Download);  // repaints both grids
+    // Empties both grids first, once the file has been read; repaints them.
+    ReadProgramListOf(*window, workingFile, TReadSource::Download);
     window->Tag = 1;
   }
   QFile::remove(workingFile);

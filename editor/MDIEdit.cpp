@@ -293,7 +293,7 @@ void LoadListFile(TEditForm* window, const QString& path) {
   window->ListFileName = path;
   window->SetCaption(FileNamePart(path));
   ApplyTexts(SetGridHeadersGerman, SetGridHeadersEnglish);
-  ReadProgramList(window->ListFileName);
+  ReadProgramListOf(*window, path);
   FrameForm->MaximiseFrame();
 }
 

@@ -11,7 +11,12 @@
 #include "programlist/ProgramListWriter.h"
 #include "programlist/TextLines.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProgressDialog>
+
+#include <algorithm>
+#include <cstdint>
 
 #include <cerrno>
 #include <string>
@@ -57,6 +62,9 @@ std::string ReasonText(int language, int reason) {
     case EDQUOT:
       message = 28;
       break;
+    case ENOMEM:
+      message = 35;
+      break;
     default:
       return programlist::FileReasonText(reason);
   }
@@ -84,7 +92,8 @@ void ShowCannotRead(const QString& path, int reason) {
   ShowBox(20, {QStringToAnsi(path), ReasonText(FrameForm->Language, reason)}, MB_OK | MB_ICONSTOP);
 }
 
-// Channels that did not fit or lost their FAV mark, one line per list.
+// Channels that did not fit or lost their FAV mark, one line per list, then
+// the lines that could not be read and a text cut short by a NUL byte.
 void ShowLosses(const programlist::ReadReport& report, TReadSource source) {
   const int language = FrameForm->Language;
   std::string text = MessageText(language, source == TReadSource::Download ? 29 : 17);
@@ -100,6 +109,10 @@ void ShowLosses(const programlist::ReadReport& report, TReadSource source) {
                                    {ListName(radio), std::to_string(counts.demoted)});
     }
   }
+  if (report.unreadableLines > 0)
+    text +=
+        "\n" + FormatMessage(MessageText(language, 32), {std::to_string(report.unreadableLines)});
+  if (report.stoppedAtNul) text += "\n" + MessageText(language, 33);
   Application->MessageBox(text, MessageCaption(language, 1), MB_OK | MB_ICONINFORMATION);
 }
 
@@ -115,16 +128,67 @@ void TellWhatWasNotLoaded(const programlist::ReadReport& report, const QString& 
   }
 }
 
+// Shows how far a file has been read once reading takes noticeably long, so
+// that a large file never freezes the window without a sign. Application
+// modal: nothing else may happen to the list window meanwhile.
+class TReadProgress {
+ public:
+  explicit TReadProgress(const QString& path) : path_(path) { clock_.start(); }
+  ~TReadProgress() { Close(); }
+
+  void Update(uint64_t done, uint64_t size) {
+    if (dialog_ == nullptr) {
+      if (clock_.elapsed() < kDelayMs) return;
+      Open();
+    }
+    const uint64_t scale = std::max<uint64_t>(size, done);
+    dialog_->setValue(scale > 0 ? static_cast<int>(done * kSteps / scale) : 0);
+  }
+
+  void Close() {
+    delete dialog_;
+    dialog_ = nullptr;
+  }
+
+ private:
+  static constexpr int kDelayMs = 500;
+  static constexpr int kSteps = 1000;
+
+  void Open() {
+    const int language = FrameForm->Language;
+    dialog_ = new QProgressDialog(
+        AnsiToQString(FormatMessage(MessageText(language, 34), {QStringToAnsi(path_)})), QString(),
+        0, kSteps, FrameForm);
+    dialog_->setObjectName("ReadProgress");
+    dialog_->setWindowTitle(AnsiToQString(MessageCaption(language, 1)));
+    dialog_->setCancelButton(nullptr);
+    dialog_->setWindowModality(Qt::ApplicationModal);
+    dialog_->setMinimumDuration(0);
+    dialog_->show();
+  }
+
+  QString path_;
+  QElapsedTimer clock_;
+  QProgressDialog* dialog_ = nullptr;
+};
+
 }  // namespace
 
 bool ReadProgramList(const QString& path, TReadSource source) {
   TEditForm* window = FrameForm != nullptr ? FrameForm->ActiveEditor() : nullptr;
-  if (window == nullptr) return false;
-  FrameForm->CurrentEditor = window;
+  return window != nullptr && ReadProgramListOf(*window, path, source);
+}
+
+bool ReadProgramListOf(TEditForm& window, const QString& path, TReadSource source) {
+  FrameForm->CurrentEditor = &window;
+  TReadProgress progress(path);
   const programlist::ReadReport report = programlist::ReadProgramList(
-      NativePath(path), window->Programmliste->Grid(), window->R_Programmliste->Grid());
-  window->Programmliste->RearrangedRows();
-  window->R_Programmliste->RearrangedRows();
+      NativePath(path), window.Programmliste->Grid(), window.R_Programmliste->Grid(),
+      [&progress](uint64_t done, uint64_t size) { progress.Update(done, size); },
+      source == TReadSource::Download);
+  progress.Close();
+  window.Programmliste->RearrangedRows();
+  window.R_Programmliste->RearrangedRows();
   TellWhatWasNotLoaded(report, path, source);
   return report.tv.placed + report.radio.placed > 0;
 }

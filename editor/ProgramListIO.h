@@ -18,15 +18,25 @@ class TEditForm;
 enum class TReadSource {
   ListFile,  // Open, a recent file, a dropped file, the command line
   Download,  // the working file of a download: a missing one says only that
-             // the tool received nothing, and the tool has said so already
+             // the tool received nothing, and the tool has said so already;
+             // a file that was read replaces every channel of the window
 };
 
 // Reads the file into the active list window (nothing without one) and tells
 // the user what it could not load, before anything can be saved over the file:
-// a file that cannot be read (naming it and the reason), a file with text but
-// no channel, channels that did not fit into a grid or lost their FAV mark.
-// Never throws. Returns whether at least one channel was placed.
+// a file that cannot be read to its end (naming it and the reason; the window
+// then stays as it was), a file with text but no channel, channels that did
+// not fit into a grid or lost their FAV mark, lines that could not be read as
+// channels, and a text cut short by a NUL byte. A download's working file
+// replaces the whole list, once it has been read. A file that takes long
+// shows its progress. Never throws. Returns whether at least one channel was
+// placed.
 bool ReadProgramList(const QString& path, TReadSource source = TReadSource::ListFile);
+
+// As ReadProgramList, into a given list window (opening a file and the
+// download know the window they fill).
+bool ReadProgramListOf(TEditForm& window, const QString& path,
+                       TReadSource source = TReadSource::ListFile);
 
 // Whether path names a regular file that can be read. When not, tells the
 // user why, naming the path, and returns false; the caller then leaves its

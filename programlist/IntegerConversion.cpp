@@ -19,7 +19,7 @@ bool IsHexMark(char c) {
 
 // Length of the hexadecimal prefix at text[pos] ("$", "x" or "0x", the x in
 // either case), or 0 when the digits there are decimal.
-size_t HexPrefixLength(const std::string& text, size_t pos) {
+size_t HexPrefixLength(std::string_view text, size_t pos) {
   if (pos >= text.size()) return 0;
   const char c = text[pos];
   if (c == '$' || IsHexMark(c)) return 1;
@@ -29,7 +29,7 @@ size_t HexPrefixLength(const std::string& text, size_t pos) {
 
 }  // namespace
 
-bool TryStrToInt(const std::string& text, int32_t& value) {
+bool TryStrToInt(std::string_view text, int32_t& value) {
   size_t pos = 0;
   while (pos < text.size() && text[pos] == ' ') ++pos;
   bool negative = false;
@@ -56,13 +56,14 @@ bool TryStrToInt(const std::string& text, int32_t& value) {
   return true;
 }
 
-int32_t StrToInt(const std::string& text) {
+int32_t StrToInt(std::string_view text) {
   int32_t value = 0;
-  if (!TryStrToInt(text, value)) throw EConvertError("'" + text + "' is not a valid integer value");
+  if (!TryStrToInt(text, value))
+    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
   return value;
 }
 
-int32_t LeadingDigitsValue(const std::string& text) {
+int32_t LeadingDigitsValue(std::string_view text) {
   size_t pos = 0;
   while (pos < text.size() && (text[pos] == ' ' || (text[pos] >= '\t' && text[pos] <= '\r'))) ++pos;
   bool negative = false;
@@ -80,7 +81,7 @@ int32_t LeadingDigitsValue(const std::string& text) {
   return static_cast<int32_t>(value);
 }
 
-bool IsWholeNumberInRange(const std::string& text, int32_t min, int32_t max) {
+bool IsWholeNumberInRange(std::string_view text, int32_t min, int32_t max) {
   int32_t value = 0;
   return TryStrToInt(text, value) && value >= min && value <= max;
 }

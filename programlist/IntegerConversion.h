@@ -12,25 +12,26 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace programlist {
 
 // Converts text as described above into *value and returns true; returns
 // false and leaves *value alone for anything else (empty text, a sign without
 // digits, stray characters, a value outside the signed 32-bit range).
-bool TryStrToInt(const std::string& text, int32_t& value);
+bool TryStrToInt(std::string_view text, int32_t& value);
 
 // As TryStrToInt, but throws EConvertError("'<text>' is not a valid integer
 // value") where TryStrToInt returns false.
-int32_t StrToInt(const std::string& text);
+int32_t StrToInt(std::string_view text);
 
 // True when `text` converts as TryStrToInt does to a value from min to max.
-bool IsWholeNumberInRange(const std::string& text, int32_t min, int32_t max);
+bool IsWholeNumberInRange(std::string_view text, int32_t min, int32_t max);
 
 // Skips leading white space (blank, tab, LF, VT, FF, CR), takes an optional
 // sign and the decimal digits that follow and returns their value; ignores
 // the rest of the text. Returns 0 when no digit follows; a value beyond the
 // 32-bit range is clamped to INT32_MIN or INT32_MAX.
-int32_t LeadingDigitsValue(const std::string& text);
+int32_t LeadingDigitsValue(std::string_view text);
 
 }  // namespace programlist

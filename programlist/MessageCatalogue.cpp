@@ -115,6 +115,19 @@ const Message kMessages[] = {
      {"F\xFCr die Hilfedatei %1 ist kein Programm zum Anzeigen eingerichtet. Bitte \xF6"
       "ffnen Sie sie mit einem Webbrowser.",
       "No program is set up to show the help file %1. Please open it with a web browser."}},
+    // Lines after 17 or 29: %1 the number of lines that hold something but
+    // no channel the reader takes.
+    {32,
+     {"Zeilen der Datei, die nicht als Programm gelesen werden konnten: %1",
+      "Lines of the file that could not be read as channels: %1"}},
+    {33,
+     {"Die Datei wurde nur bis zu einem NUL-Byte gelesen; was danach folgt, wurde nicht "
+      "geladen.",
+      "The file was read only up to a NUL byte; whatever follows it was not loaded."}},
+    // While a large file is read: %1 the file.
+    {34, {"Die Datei \"%1\" wird gelesen ...", "Reading the file \"%1\" ..."}},
+    // A reason a file could not be read.
+    {35, {"Nicht gen\xFCgend Arbeitsspeicher.", "Not enough memory."}},
     // A save refused because the folder takes no new file, shown as the
     // reason of message 23: %1 the folder.
     {36,

@@ -1,18 +1,25 @@
 // ProgramListReader: reads a program list file into a pair of channel grids.
 //
 // Every line that passes the record checks becomes one channel, in file
-// order: a channel whose video PID reads as 0 goes into the radio grid, every
-// other one into the TV grid, each filled from row 1. Only columns 1 to 14 of
+// order: a channel whose video PID's value is 0 goes into the radio grid,
+// every other one into the TV grid, each filled from row 1. Only columns 1 to 14 of
 // the rows reached are written; the grids are never emptied, and rows not
 // reached keep what they held. Each call places at most 1999 channels per
 // grid (later ones are dropped) and at most 999 with FAV "ja" per grid (later
 // ones get FAV and QIV "nein"). Bad lines are skipped; the reader never
 // throws. What it could not load comes back in a report, so that the editor
 // can tell the user before a shortened list is saved over its file.
+//
+// A file is read as a stream, block by block, and its lines are parsed where
+// they lie; the channels are gathered apart and put into the grids only when
+// the whole file has been read, so that a read error or a lack of memory
+// leaves the grids as they were. Memory does not grow with the file's size.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "programlist/CellGrid.h"
 
@@ -27,28 +34,40 @@ struct ListReadCounts {
 
 // What one call read.
 struct ReadReport {
-  // 0, or why the file could not be loaded (see LoadFileBytes); nothing was
-  // read then.
+  // 0, or why the file could not be loaded or read to its end (see
+  // LoadFileBytes; ENOMEM when the memory ran out); nothing was placed then.
   int fileProblem = 0;
   // The text held at least one line with something else than blanks.
   bool hadText = false;
   ListReadCounts tv;
   ListReadCounts radio;
+  // Lines with something else than blanks that failed a check.
+  int unreadableLines = 0;
+  // A NUL byte ended the text: it and whatever followed were not read.
+  bool stoppedAtNul = false;
 
   // Whether any line was a channel (placed or dropped).
   bool FoundChannels() const { return tv.placed + tv.dropped + radio.placed + radio.dropped > 0; }
-  // Whether channels were dropped or lost their FAV mark.
-  bool LostAnything() const { return tv.dropped + tv.demoted + radio.dropped + radio.demoted > 0; }
+  // Whether channels were dropped or lost their FAV mark, lines could not be
+  // read, or a NUL byte cut the text short.
+  bool LostAnything() const {
+    return tv.dropped + tv.demoted + radio.dropped + radio.demoted + unreadableLines > 0 ||
+           stoppedAtNul;
+  }
 };
 
-// Reads the file at `path` into the grids. A file that cannot be loaded
-// leaves both grids as they were. The grids need 15 columns.
-ReadReport ReadProgramList(const std::string& path, CellGrid& tv, CellGrid& radio);
+// Told after each block: bytes read so far and the file's size.
+using ReadProgress = std::function<void(uint64_t bytesRead, uint64_t fileSize)>;
+
+// Reads the file at `path` into the grids. A file that cannot be loaded or
+// read to its end leaves both grids as they were. The grids need 15 columns.
+// With emptyFirst, columns 1 to 14 of all rows of both grids are emptied
+// just before the channels go in, and only then (a download replaces the
+// list, but only with a list that could be read).
+ReadReport ReadProgramList(const std::string& path, CellGrid& tv, CellGrid& radio,
+                           const ReadProgress& progress = {}, bool emptyFirst = false);
 
 // As ReadProgramList, for a file's bytes already in memory.
-ReadReport ReadProgramListText(const std::string& bytes, CellGrid& tv, CellGrid& radio);
-
-// As ReadProgramList, for a file already split into lines.
-ReadReport ReadProgramLines(const std::vector<std::string>& lines, CellGrid& tv, CellGrid& radio);
+ReadReport ReadProgramListText(std::string_view bytes, CellGrid& tv, CellGrid& radio);
 
 }  // namespace programlist

@@ -9,6 +9,10 @@
 #include "programlist/ValueTables.h"
 
 namespace programlist {
+
+// Appends the record line of `row` to `line` (RecordLine, without a copy).
+void AppendRecordLine(std::string& line, const CellGrid& grid, int row);
+
 namespace {
 
 constexpr size_t kNumberColumns = 6;
@@ -18,6 +22,18 @@ constexpr size_t kNumberColumns = 6;
 void AppendRightAligned(std::string& line, const std::string& text) {
   line.append(text.size() < kNumberColumns ? kNumberColumns - text.size() : 1, ' ');
   line += text;
+}
+
+// Appends what QuoteChannelText gives, without a string of its own.
+void AppendQuoted(std::string& line, const std::string& text) {
+  const size_t start = line.size() + 1;
+  line += '"';
+  line += text;
+  line += '"';
+  for (size_t i = start; i < line.size() - 1; ++i) {
+    if (line[i] == '{') line[i] = '\x86';
+    if (line[i] == '}') line[i] = '\x87';
+  }
 }
 
 // Appends the code that `table` gives `cellText`, if any, and then `after`.
@@ -35,9 +51,34 @@ bool InTable(const std::array<CodedValue, N>& table, const std::string& cellText
   return FileCodeFor(table, cellText) != nullptr;
 }
 
-// A text between double quotes that the reader takes back as it stands.
+// A text between double quotes that the reader takes back as it stands: the
+// reader collapses two blanks into one and takes the bytes 0x86 and 0x87 for
+// braces, and a quote, a line end or a NUL would cut the line.
 bool IsQuotableText(const std::string& text) {
-  return text.find_first_of(std::string("\"\r\n\0", 4)) == std::string::npos;
+  char previous = '\0';
+  for (const char c : text) {
+    switch (c) {
+      case '"':
+      case '\r':
+      case '\n':
+      case '\0':
+      case '\x86':
+      case '\x87':
+        return false;
+      case ' ':
+        if (previous == ' ') return false;
+        break;
+      default:
+        break;
+    }
+    previous = c;
+  }
+  return true;
+}
+
+// A real bouquet's name: quotable, and no longer than the reader takes.
+bool IsWritableBouquetName(const std::string& name) {
+  return name.size() <= kMaxBouquetNameBytes && IsQuotableText(name);
 }
 
 // Whether the bouquet cells come back: no bouquet (empty or 0), or a number
@@ -45,7 +86,7 @@ bool IsQuotableText(const std::string& text) {
 bool IsWritableBouquet(const std::string& number, const std::string& name) {
   int32_t value = 0;
   if (number.empty() || (TryStrToInt(number, value) && value == 0)) return true;
-  return IsWholeNumberInRange(number, 1, 99999) && IsQuotableText(name);
+  return IsWholeNumberInRange(number, 1, 99999) && IsWritableBouquetName(name);
 }
 
 // The rows 1 to 1999 of `grid` (at most its own last row).
@@ -72,7 +113,7 @@ bool AppendGridLines(const CellGrid& grid, bool radio, std::string& text, Unwrit
       if (where != nullptr) *where = {radio, row, static_cast<TChannelColumn>(column)};
       return false;
     }
-    text += RecordLine(grid, row);
+    AppendRecordLine(text, grid, row);
     text += "\r\n";
   }
   return true;
@@ -100,17 +141,15 @@ int FirstUnwritableColumn(const CellGrid& grid, int row) {
   if (!InTable(FlagTable, cell(colFav))) return colFav;
   if (!InTable(FlagTable, cell(colEpg))) return colEpg;
   if (!IsWritableBouquet(cell(colBouquetNumber), cell(colBouquetName))) {
-    return IsQuotableText(cell(colBouquetName)) ? colBouquetNumber : colBouquetName;
+    return IsWritableBouquetName(cell(colBouquetName)) ? colBouquetNumber : colBouquetName;
   }
   return -1;
 }
 
-std::string RecordLine(const CellGrid& grid, int row) {
+void AppendRecordLine(std::string& line, const CellGrid& grid, int row) {
   auto cell = [&grid, row](TChannelColumn col) -> const std::string& {
     return grid.Cell(col, row);
   };
-  std::string line;
-  line.reserve(128);
   if (const SatelliteCode* satellite = FindSatelliteByName(cell(colSatellite))) {
     line += satellite->word;
     line += ' ';
@@ -129,7 +168,7 @@ std::string RecordLine(const CellGrid& grid, int row) {
   line += ' ';
   AppendCode(line, FlagTable, cell(colFav), " ");
   AppendCode(line, FlagTable, cell(colEpg), " ");
-  line += QuoteChannelText(cell(colName));
+  AppendQuoted(line, cell(colName));
   line += ' ';
   const std::string& bouquet = cell(colBouquetNumber);
   if (bouquet.empty() || StrToInt(bouquet) == 0) {
@@ -137,8 +176,13 @@ std::string RecordLine(const CellGrid& grid, int row) {
   } else {
     line += bouquet;
     line += ' ';
-    line += QuoteChannelText(cell(colBouquetName));
+    AppendQuoted(line, cell(colBouquetName));
   }
+}
+
+std::string RecordLine(const CellGrid& grid, int row) {
+  std::string line;
+  AppendRecordLine(line, grid, row);
   return line;
 }
 

@@ -38,8 +38,8 @@ struct UnwritableCell {
 // frequency of exactly five characters, 10000 to 14000; a symbol rate 1000
 // to 40000; service ID and PIDs 0 to 99999; a bouquet number that is empty,
 // 0 or 1 to 99999), or a name of at most 50 bytes (the bouquet name of a
-// bouquet other than 0 of any length) with no double quote, CR, LF or NUL in
-// it.
+// bouquet other than 0 of at most kMaxBouquetNameBytes) with no double quote,
+// CR, LF, NUL, byte 0x86 or 0x87 and no two blanks in a row in it.
 int FirstUnwritableColumn(const CellGrid& grid, int row);
 
 // The record line of `row` of `grid`, without its line end. Fields whose cell

@@ -27,61 +27,102 @@ enum Field {
   kBouquetName,
   kFieldCount
 };
-using Fields = std::array<std::string, kFieldCount>;
+using Fields = std::array<std::string_view, kFieldCount>;
 
-// Cuts the fields of a collapsed line from the front, one at a time.
+// Cuts the fields of a line from the front, one at a time, as they would be
+// cut from the line with its runs of blanks collapsed: a blank ends a field
+// and the rest of its run goes with it.
 class FieldCutter {
  public:
-  explicit FieldCutter(const std::string& text) : text_(text) {}
+  explicit FieldCutter(std::string_view text) : text_(text) {}
 
   // The text before the next `separator`, after which the rest continues; the
   // empty text, with the rest untouched, when no separator is left.
-  std::string Cut(char separator) {
-    const size_t found = text_.find(separator, pos_);
-    if (found == std::string::npos) return {};
-    std::string field(text_, pos_, found - pos_);
+  std::string_view Cut(char separator) {
+    // Fields are short: a plain scan beats a library search call here.
+    size_t found = pos_;
+    while (found < text_.size() && text_[found] != separator) ++found;
+    if (found == text_.size()) return {};
+    const std::string_view field = text_.substr(pos_, found - pos_);
     pos_ = found + 1;
+    if (separator == ' ') {
+      while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+    }
     return field;
   }
 
  private:
-  const std::string& text_;
+  std::string_view text_;
   size_t pos_ = 0;
 };
+
+// *cell becomes `field` with its runs of blanks collapsed, and with the bytes
+// that stand for braces in the file turned back into braces when `decode`.
+void AssignCollapsed(std::string& cell, std::string_view field, bool decode) {
+  if (field.find("  ") == std::string_view::npos) {
+    cell.assign(field);
+  } else {
+    cell.clear();
+    for (size_t i = 0; i < field.size(); ++i) {
+      if (field[i] == ' ' && i > 0 && field[i - 1] == ' ') continue;
+      cell += field[i];
+    }
+  }
+  if (!decode) return;
+  for (char& c : cell) {
+    if (c == '\x86') c = '{';
+    if (c == '\x87') c = '}';
+  }
+}
+
+// The FEC cell of each code value 0 to 10.
+const std::array<std::string, 11>& FecCells() {
+  static const std::array<std::string, 11> cells = [] {
+    std::array<std::string, 11> texts;
+    for (size_t code = 0; code < texts.size(); ++code) texts[code] = FecName(std::to_string(code));
+    return texts;
+  }();
+  return cells;
+}
 
 // Checks the tuning fields (satellite to video PID) and fills their cells.
 bool TakeTuningFields(const Fields& f, ChannelRecord& record) {
   auto& cells = record.cells;
-  cells[colSatellite] = SatelliteNameFromCode(f[kSatelliteCode], f[kSatelliteWord]);
-  if (cells[colSatellite] == "Falsch") return false;
+  const char* satellite = SatelliteCellText(f[kSatelliteCode], f[kSatelliteWord]);
+  if (satellite == nullptr) return false;
+  cells[colSatellite] = satellite;
   // The file holds kHz; the first five digits are the MHz of the grid.
-  cells[colFrequency] = f[kFrequency].substr(0, kFrequencyDigits);
-  if (!IsWholeNumberInRange(cells[colFrequency], 10000, 14000)) return false;
-  cells[colPolarity] = PolarityName(f[kPolarity]);
-  if (cells[colPolarity] == "0") return false;
+  const std::string_view frequency = f[kFrequency].substr(0, kFrequencyDigits);
+  if (!IsWholeNumberInRange(frequency, 10000, 14000)) return false;
+  cells[colFrequency].assign(frequency);
+  const char* polarity = PolarityCellText(f[kPolarity]);
+  if (polarity == nullptr) return false;
+  cells[colPolarity] = polarity;
   if (!IsWholeNumberInRange(f[kSymbolRate], 1000, 40000)) return false;
-  cells[colSymbolRate] = f[kSymbolRate];
+  cells[colSymbolRate].assign(f[kSymbolRate]);
   // The receiver means the code's value: "03" and "x3" are 3, so they get
   // the cell text of 3 and are written back as the writer spells it.
   int32_t fec = 0;
   if (!TryStrToInt(f[kFec], fec) || fec < 0 || fec > 10) return false;
-  cells[colFec] = FecName(std::to_string(fec));
+  cells[colFec] = FecCells()[static_cast<size_t>(fec)];
   const std::pair<Field, TChannelColumn> ids[] = {{kServiceId, colServiceId},
                                                   {kPcrPid, colPcrPid},
                                                   {kAudioPid, colAudioPid},
                                                   {kVideoPid, colVideoPid}};
+  int32_t value = 0;
   for (const auto& [field, col] : ids) {
-    if (!IsWholeNumberInRange(f[field], 0, 99999)) return false;
-    cells[col] = f[field];
+    if (!TryStrToInt(f[field], value) || value < 0 || value > 99999) return false;
+    cells[col].assign(f[field]);
   }
-  record.isRadio = LeadingDigitsValue(f[kVideoPid]) == 0;
+  // The PID's value, in whatever form it is written ("0x200" is TV too).
+  record.isRadio = value == 0;
   return true;
 }
 
 // Fills the FAV and QIV cells from fields 11 and 12. Only FAV 1 with QIV 1
 // gives QIV "ja"; any other QIV with FAV 1 is "nein", so both cells always
 // hold texts the rest of the program knows.
-void TakeFlags(const std::string& fav, const std::string& qiv, ChannelRecord& record) {
+void TakeFlags(std::string_view fav, std::string_view qiv, ChannelRecord& record) {
   const bool favourite = LeadingDigitsValue(fav) != 0;
   const bool guide = favourite && LeadingDigitsValue(qiv) == 1;
   record.cells[colFav] = favourite ? kFlagYes : kFlagNo;
@@ -90,17 +131,25 @@ void TakeFlags(const std::string& fav, const std::string& qiv, ChannelRecord& re
 
 // Fills the bouquet cells from fields 14 and 15. The number field carries a
 // blank on each side, so its first and last character are dropped unread.
-void TakeBouquet(const std::string& numberField, const std::string& name, ChannelRecord& record) {
-  std::string number = numberField.size() > 2 ? numberField.substr(1, numberField.size() - 2) : "";
+// False for a bouquet name too long to be written again.
+bool TakeBouquet(std::string_view numberField, std::string_view name, ChannelRecord& record) {
+  std::string& number = record.cells[colBouquetNumber];
+  AssignCollapsed(number, numberField, false);
+  if (number.size() > 2) {
+    number.pop_back();
+    number.erase(0, 1);
+  } else {
+    number.clear();
+  }
   // Blanks before the digits would not survive writing and reading again.
   number.erase(0, number.find_first_not_of(' '));
   if (IsWholeNumberInRange(number, 1, 99999)) {
-    record.cells[colBouquetNumber] = number;
-    record.cells[colBouquetName] = DecodeChannelText(name);
-  } else {
-    record.cells[colBouquetNumber] = "0";
-    record.cells[colBouquetName] = "Sonstige";
+    AssignCollapsed(record.cells[colBouquetName], name, true);
+    return record.cells[colBouquetName].size() <= kMaxBouquetNameBytes;
   }
+  number = "0";
+  record.cells[colBouquetName] = "Sonstige";
+  return true;
 }
 
 }  // namespace
@@ -115,9 +164,8 @@ std::string CollapseBlanks(const std::string& line) {
   return collapsed;
 }
 
-bool ParseRecordLine(const std::string& line, ChannelRecord& record) {
-  const std::string collapsed = CollapseBlanks(line);
-  FieldCutter cutter(collapsed);
+bool ParseRecordLine(std::string_view line, ChannelRecord& record) {
+  FieldCutter cutter(line);
   Fields f;
   for (int i = 0; i < kFieldCount; ++i)
     f[static_cast<size_t>(i)] = cutter.Cut(i < kQiv ? ' ' : '"');
@@ -125,10 +173,9 @@ bool ParseRecordLine(const std::string& line, ChannelRecord& record) {
   if (!TakeTuningFields(f, record)) return false;
   if (!IsWholeNumberInRange(f[kFav], 0, 1)) return false;
   TakeFlags(f[kFav], f[kQiv], record);
-  if (f[kName].size() > kMaxNameBytes) return false;
-  record.cells[colName] = DecodeChannelText(f[kName]);
-  TakeBouquet(f[kBouquetNumber], f[kBouquetName], record);
-  return true;
+  AssignCollapsed(record.cells[colName], f[kName], true);
+  if (record.cells[colName].size() > kMaxNameBytes) return false;
+  return TakeBouquet(f[kBouquetNumber], f[kBouquetName], record);
 }
 
 }  // namespace programlist

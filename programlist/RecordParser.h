@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "programlist/ChannelColumn.h"
 
@@ -20,12 +21,18 @@ namespace programlist {
 constexpr size_t kFrequencyDigits = 5;
 // A longer channel name rejects its line.
 constexpr size_t kMaxNameBytes = 50;
+// A longer bouquet name rejects its line, and the writer refuses one, so that
+// a list file never needs a line longer than kMaxRecordLineBytes.
+constexpr size_t kMaxBouquetNameBytes = 1000000;
+// Longer lines (runs of blanks collapsed) are not kept while a file is read:
+// none of them holds a channel the writer could have written.
+constexpr size_t kMaxRecordLineBytes = kMaxBouquetNameBytes + 65536;
 
 // One accepted record line.
 struct ChannelRecord {
   // Cells indexed by TChannelColumn; colNumber stays empty.
   std::array<std::string, kChannelColumnCount> cells;
-  // The video PID reads as 0: the channel belongs in the radio grid.
+  // The video PID's value is 0: the channel belongs in the radio grid.
   bool isRadio = false;
 };
 
@@ -37,6 +44,8 @@ std::string CollapseBlanks(const std::string& line);
 // fails a check (*record is then unspecified). Never throws on any input.
 // The FAV and QIV cells are "ja"/"nein"; FAV 1 with a QIV flag other than
 // 0 or 1 is taken as "ja" and "nein".
-bool ParseRecordLine(const std::string& line, ChannelRecord& record);
+// Works on the line as it stands: its fields are cut as from the collapsed
+// line, and only the quoted texts are collapsed, into their cells.
+bool ParseRecordLine(std::string_view line, ChannelRecord& record);
 
 }  // namespace programlist

@@ -55,6 +55,48 @@ int LoadFileBytes(const std::string& path, std::string& bytes) {
   return reason;
 }
 
+int ReadFileBlocks(const std::string& path,
+                   const std::function<bool(std::string_view block, uint64_t fileSize)>& onBlock) {
+  int reason = 0;
+  const int fd = OpenRegularFile(path, &reason);
+  if (fd < 0) return reason;
+  struct stat info {};
+  const uint64_t size = fstat(fd, &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
+  try {
+    std::vector<char> buffer(kReadBlockBytes);
+    for (;;) {
+      const ssize_t got = read(fd, buffer.data(), buffer.size());
+      if (got > 0) {
+        if (!onBlock(std::string_view(buffer.data(), static_cast<size_t>(got)), size)) break;
+      } else if (got == 0) {
+        break;
+      } else if (errno != EINTR) {
+        reason = errno;
+        break;
+      }
+    }
+  } catch (...) {
+    close(fd);
+    throw;
+  }
+  close(fd);
+  return reason;
+}
+
+void LineSplitter::Carry(std::string_view part) {
+  pending_ = true;
+  if (overlong_) return;
+  for (const char c : part) {
+    if (c == ' ' && !carry_.empty() && carry_.back() == ' ') continue;
+    carry_ += c;
+  }
+  if (carry_.size() > maxLineBytes_) {
+    overlong_ = true;
+    carry_.clear();
+    carry_.shrink_to_fit();
+  }
+}
+
 int CheckFileReadable(const std::string& path) {
   int reason = 0;
   const int fd = OpenRegularFile(path, &reason);

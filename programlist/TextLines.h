@@ -7,9 +7,17 @@
 // end at CR LF, a lone CR or a lone LF; a last line without a line end counts
 // too, but a line end at the very end adds no empty line. A NUL byte ends the
 // text: nothing after it is looked at.
+//
+// A list file can be far larger than any list, so the reader takes it block
+// by block (ReadFileBlocks) and lets a LineSplitter cut the lines as they
+// complete; only a line that runs across two blocks is copied.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace programlist {
@@ -32,5 +40,98 @@ int CheckFileReadable(const std::string& path);
 
 // Splits `text` into its lines as described above, line ends removed.
 std::vector<std::string> SplitLines(const std::string& text);
+
+// Bytes handed over at a time by ReadFileBlocks.
+constexpr size_t kReadBlockBytes = 256 * 1024;
+
+// Reads the regular file at `path` from its start in blocks of at most
+// kReadBlockBytes and hands each to onBlock with the file's size as it was
+// when opened, until the end or until onBlock returns false. Returns 0, or
+// why the file could not be opened or read to that point (as LoadFileBytes).
+int ReadFileBlocks(const std::string& path,
+                   const std::function<bool(std::string_view block, uint64_t fileSize)>& onBlock);
+
+// Cuts a text handed over in pieces into the lines SplitLines gives.
+// A line that runs across pieces is kept with its runs of blanks collapsed
+// (the record parser reads a line the same either way); one that grows past
+// maxLineBytes so is not kept at all and comes out empty, marked overlong, so
+// that one endless line cannot take the memory.
+class LineSplitter {
+ public:
+  explicit LineSplitter(size_t maxLineBytes) : maxLineBytes_(maxLineBytes) {}
+
+  // Hands every line that `piece` completes to onLine(line, overlong). The
+  // line is valid only during the call. Ignores everything from a NUL byte on.
+  template <class OnLine>
+  void Feed(std::string_view piece, OnLine&& onLine);
+
+  // Hands over the last line if it had no line end.
+  template <class OnLine>
+  void Finish(OnLine&& onLine) {
+    if (pending_) EndCarriedLine(onLine);
+  }
+
+  // Whether a NUL byte was met (it and what follows were ignored).
+  bool MetNul() const { return metNul_; }
+
+ private:
+  void Carry(std::string_view part);
+
+  template <class OnLine>
+  void EndCarriedLine(OnLine& onLine) {
+    onLine(std::string_view(carry_), overlong_);
+    carry_.clear();
+    pending_ = overlong_ = false;
+  }
+
+  const size_t maxLineBytes_;
+  std::string carry_;     // the start of a line that the last piece did not end
+  bool pending_ = false;  // carry_ holds a line begun (it may be empty)
+  bool overlong_ = false;
+  bool skipLf_ = false;  // the last piece ended on a CR
+  bool metNul_ = false;
+};
+
+template <class OnLine>
+void LineSplitter::Feed(std::string_view piece, OnLine&& onLine) {
+  if (metNul_) return;
+  const size_t nul = piece.find('\0');
+  if (nul != std::string_view::npos) {
+    piece = piece.substr(0, nul);
+    metNul_ = true;
+  }
+  const char* data = piece.data();
+  const size_t end = piece.size();
+  size_t pos = 0;
+  if (skipLf_ && end > 0) {
+    if (data[0] == '\n') pos = 1;
+    skipLf_ = false;
+  }
+  while (pos < end) {
+    // The next LF, then any CR before it (lines mostly end in CR LF).
+    const void* lf = std::memchr(data + pos, '\n', end - pos);
+    size_t stop = lf != nullptr ? static_cast<size_t>(static_cast<const char*>(lf) - data) : end;
+    if (const void* cr = std::memchr(data + pos, '\r', stop - pos))
+      stop = static_cast<size_t>(static_cast<const char*>(cr) - data);
+    if (stop == end) {
+      Carry(piece.substr(pos));
+      return;
+    }
+    if (pending_) {
+      Carry(piece.substr(pos, stop - pos));
+      EndCarriedLine(onLine);
+    } else {
+      onLine(piece.substr(pos, stop - pos), false);
+    }
+    pos = stop + 1;
+    if (data[stop] == '\r') {
+      if (pos < end) {
+        if (data[pos] == '\n') ++pos;
+      } else {
+        skipLf_ = true;
+      }
+    }
+  }
+}
 
 }  // namespace programlist

@@ -87,9 +87,9 @@ void ReplaceByte(std::string& text, char from, char to) {
 
 // The cell text that `table` gives fileCode, or nullptr when it gives none.
 template <size_t N>
-const char* CellTextFor(const std::array<CodedValue, N>& table, const std::string& fileCode) {
+const char* CellTextFor(const std::array<CodedValue, N>& table, std::string_view fileCode) {
   for (const CodedValue& entry : table) {
-    if (fileCode == entry.fileCode) return entry.cellText;
+    if (SameText(fileCode, entry.fileCode)) return entry.cellText;
   }
   return nullptr;
 }
@@ -97,8 +97,15 @@ const char* CellTextFor(const std::array<CodedValue, N>& table, const std::strin
 }  // namespace
 
 const SatelliteCode* FindSatelliteByName(const std::string& cellText) {
-  for (const SatelliteCode& satellite : SatelliteCodeTable) {
-    if (cellText == satellite.displayName) return &satellite;
+  // With their lengths at hand most names are told apart without a look at
+  // their bytes: the writer looks up every row twice.
+  static const std::array<std::string_view, kSatelliteCount> names = [] {
+    std::array<std::string_view, kSatelliteCount> views;
+    for (size_t i = 0; i < views.size(); ++i) views[i] = SatelliteCodeTable[i].displayName;
+    return views;
+  }();
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == cellText) return &SatelliteCodeTable[i];
   }
   return nullptr;
 }
@@ -121,25 +128,34 @@ std::string DecodeChannelText(const std::string& text) {
   return decoded;
 }
 
-std::string PolarityName(const std::string& token) {
-  const char* name = CellTextFor(PolarityTable, token);
+const char* PolarityCellText(std::string_view token) {
+  return CellTextFor(PolarityTable, token);
+}
+
+std::string PolarityName(std::string_view token) {
+  const char* name = PolarityCellText(token);
   return name != nullptr ? name : "0";
 }
 
-std::string FecName(const std::string& token) {
+std::string FecName(std::string_view token) {
   const char* name = CellTextFor(kFecNameByCode, token);
-  return name != nullptr ? name : token;
+  return name != nullptr ? name : std::string(token);
 }
 
-std::string SatelliteNameFromCode(const std::string& code, const std::string& word) {
+const char* SatelliteCellText(std::string_view code, std::string_view word) {
   // The code decides for a named position; its word is never looked at.
   for (int i = 0; i < kNamedSatelliteCount; ++i) {
-    if (code == SatelliteCodeTable[i].code) return SatelliteCodeTable[i].displayName;
+    if (SameText(code, SatelliteCodeTable[i].code)) return SatelliteCodeTable[i].displayName;
   }
   for (int i = kNamedSatelliteCount; i < kSatelliteCount; ++i) {
-    if (word == SatelliteCodeTable[i].word) return word;
+    if (SameText(word, SatelliteCodeTable[i].word)) return SatelliteCodeTable[i].word;
   }
-  return "Falsch";
+  return nullptr;
+}
+
+std::string SatelliteNameFromCode(std::string_view code, std::string_view word) {
+  const char* name = SatelliteCellText(code, word);
+  return name != nullptr ? name : "Falsch";
 }
 
 }  // namespace programlist

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace programlist {
 
@@ -44,6 +45,16 @@ extern const std::array<CodedValue, 2> FlagTable;
 extern const char* const kFlagYes;  // "ja"
 extern const char* const kFlagNo;   // "nein"
 
+// Whether `text` is the NUL-terminated table text `entry` (read once: the
+// reader and the writer look up several cells of every line).
+inline bool SameText(std::string_view text, const char* entry) {
+  for (const char c : text) {
+    if (*entry == '\0' || *entry != c) return false;
+    ++entry;
+  }
+  return *entry == '\0';
+}
+
 // The satellite row whose display name equals cellText, or nullptr.
 const SatelliteCode* FindSatelliteByName(const std::string& cellText);
 
@@ -51,7 +62,7 @@ const SatelliteCode* FindSatelliteByName(const std::string& cellText);
 template <size_t N>
 const char* FileCodeFor(const std::array<CodedValue, N>& table, const std::string& cellText) {
   for (const CodedValue& entry : table) {
-    if (cellText == entry.cellText) return entry.fileCode;
+    if (SameText(cellText, entry.cellText)) return entry.fileCode;
   }
   return nullptr;
 }
@@ -64,15 +75,21 @@ std::string QuoteChannelText(const std::string& text);
 std::string DecodeChannelText(const std::string& text);
 
 // "h" gives "horizontal", "v" gives "vertikal", any other token "0".
-std::string PolarityName(const std::string& token);
+std::string PolarityName(std::string_view token);
 
 // The exact texts "0" to "10" give their FEC cell text ("4" and "6" to "10"
 // are "auto"); any other token comes back unchanged.
-std::string FecName(const std::string& token);
+std::string FecName(std::string_view token);
 
 // The display name for a record line's code and word (fields 2 and 1): the
 // named position whose code equals `code` as text, else the user slot named
 // exactly `word`, else "Falsch".
-std::string SatelliteNameFromCode(const std::string& code, const std::string& word);
+std::string SatelliteNameFromCode(std::string_view code, std::string_view word);
+
+// As PolarityName and SatelliteNameFromCode, as the table's own text, or
+// nullptr where those give "0" or "Falsch" (no string made: the reader
+// looks up every line's fields).
+const char* PolarityCellText(std::string_view token);
+const char* SatelliteCellText(std::string_view code, std::string_view word);
 
 }  // namespace programlist

@@ -162,6 +162,68 @@ TEST_F(ListFileTest, ChannelsThatDidNotFitAreToldBeforeAnythingCanBeSaved) {
   EXPECT_EQ(Boxes()[0].Text.substr(0, 45), "Not all received channels could be loaded:\n\nT");
 }
 
+// Lines that are no channel, and a NUL byte that ends the text early, are
+// told with the rest of what was not loaded, in one message, before the list
+// can be saved over the file.
+TEST_F(ListFileTest, UnreadableLinesAndANulByteAreToldBeforeAnythingCanBeSaved) {
+  QByteArray text = QByteArray::fromStdString(Line(1) + Line(2, "0 0", true));
+  text += "ASTRA 8192 3800000 h 27500 2 28106 101 102 101 0 0 \"C-Band\" 7 \"B\"\r\n";
+  text += "\r\n";  // a blank line is no channel and not counted
+  text += QByteArray::fromStdString(Line(3));
+  text += "ASTRA 8192 11836000 h 45000 2 28106 101 102 101 0 0 \"Rate\" 7 \"B\"\r\n";
+  text += "ASTRA 8192 118";
+  text += '\0';
+  text += QByteArray::fromStdString(Line(4) + Line(5));
+  const QString path = WriteFile("nul.txt", text);
+  TEditForm* window = OpenList(path);
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].Text,
+            "Nicht alle Programme der Datei konnten geladen werden. Wenn Sie die Liste unter "
+            "demselben Namen speichern, fehlen sie danach in der Datei:\n"
+            "\nZeilen der Datei, die nicht als Programm gelesen werden konnten: 3"
+            "\nDie Datei wurde nur bis zu einem NUL-Byte gelesen; was danach folgt, wurde nicht "
+            "geladen.");
+  EXPECT_EQ(Boxes()[0].Flags, MB_OK | MB_ICONINFORMATION);
+  EXPECT_EQ(window->Programmliste->Cells(programlist::colName, 2), "Kanal 3");
+  EXPECT_EQ(window->Programmliste->Cells(programlist::colName, 3), "");
+  EXPECT_EQ(window->R_Programmliste->Cells(programlist::colName, 1), "Kanal 2");
+
+  // A download says the same in the other language; a file of NUL bytes
+  // only is no longer an empty list without a word.
+  FrameForm->Language = 2;
+  app_.ClearRecords();
+  EXPECT_TRUE(ReadProgramList(path, TReadSource::Download));
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].Text,
+            "Not all received channels could be loaded:\n"
+            "\nLines of the file that could not be read as channels: 3"
+            "\nThe file was read only up to a NUL byte; whatever follows it was not loaded.");
+  app_.ClearRecords();
+  OpenList(WriteFile("zeros.txt", QByteArray(100000, '\0')));
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].Text,
+            "Not all channels of the file could be loaded. If you save the list under the same "
+            "name, they will be missing from the file:\n"
+            "\nThe file was read only up to a NUL byte; whatever follows it was not loaded.");
+}
+
+// A file that opens but cannot be read to its end is an error with its
+// reason, never an empty list; a download from it keeps the list.
+TEST_F(ListFileTest, AReadErrorIsToldAndTheListStaysAsItWas) {
+  TEditForm* window = OpenList(WriteFile("list.txt", QByteArray::fromStdString(Line(1))));
+  ASSERT_NE(window, nullptr);
+  app_.ClearRecords();
+  // Opens as a regular file; reading it fails in the kernel.
+  EXPECT_FALSE(ReadProgramList("/proc/self/mem", TReadSource::Download));
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].Text.rfind("Die Datei \"/proc/self/mem\" kann nicht gelesen werden: ", 0),
+            0u)
+      << Boxes()[0].Text;
+  EXPECT_EQ(Boxes()[0].Flags, MB_OK | MB_ICONSTOP);
+  EXPECT_EQ(window->Programmliste->Cells(programlist::colName, 1), "Kanal 1");
+}
+
 TEST_F(ListFileTest, AMissingWorkingFileOfADownloadIsNoNews) {
   NewList();
   EXPECT_FALSE(ReadProgramList(PathOf("temp.txt"), TReadSource::Download));

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-
+#include <new>
 #include <string>
+#include <vector>
 
 #include "ChannelGridFixture.h"
+#include "programlist/RecordParser.h"
+#include "programlist/TextLines.h"
 
 namespace programlist {
 namespace {
@@ -168,6 +171,130 @@ TEST_F(ReaderTest, SmallerGridsAreFilledOnlyAsFarAsTheyGo) {
       Line("1") + "\n" + Line("2") + "\n" + Line("3") + "\n" + Line("R", "0 0", "0") + "\n", tv,
       radio);
   EXPECT_EQ(tv.Cell(colName, 2), "2");
+}
+
+// What the reader could not load is counted, so that the editor can say so
+// before the list is saved over its file.
+TEST_F(ReaderTest, ReportCountsUnreadableLinesAndATextCutShortByNul) {
+  std::string tenThenNul;
+  for (int i = 1; i <= 10; ++i) tenThenNul += Line(std::to_string(i)) + "\r\n";
+  tenThenNul += "ASTRA 8192 11836000 h 27" + std::string("\0", 1) +
+                "500 2 28106 101 102 101 0 0 "
+                "\"11\" 7 \"B\"\r\n" +
+                Line("12") + "\r\n";
+  std::string fourBad = Line("good 1") + "\r\n";
+  fourBad += "ASTRA 8192 3800000 h 27500 2 28106 101 102 101 0 0 \"C-band\" 7 \"B\"\r\n";
+  fourBad += "ASTRA 9999 11836000 h 27500 2 28106 101 102 101 0 0 \"code\" 7 \"B\"\r\n";
+  fourBad += Line("good 2") + "\r\n";
+  fourBad += "ASTRA 8192 11836000 h 45000 2 28106 101 102 101 0 0 \"rate\" 7 \"B\"\r\n";
+  fourBad += Line(std::string(51, 'n')) + "\r\n" + Line("good 3") + "\r\n";
+  struct Case {
+    const char* why;
+    std::string text;
+    int placed;
+    int unreadable;
+    bool nul;
+  };
+  const Case cases[] = {
+      {"NUL in the eleventh line", tenThenNul, 10, 1, true},
+      {"four lines fail a check", fourBad, 3, 4, false},
+      {"blank lines are no channels", "\r\n   \r\n" + Line("x") + "\n\n \n", 1, 0, false},
+      {"tab and marker lines", "\t\r\nchandump\r\n" + Line("x"), 1, 2, false},
+      {"NUL as the last byte", Line("x") + "\r\n" + std::string("\0", 1), 1, 0, true},
+      {"NUL first", std::string("\0\0", 2) + Line("x"), 0, 0, true},
+      {"bouquet name over the limit",
+       Line("x").substr(0, Line("x").size() - 2) + std::string(kMaxBouquetNameBytes + 1, 'b') +
+           "\"\r\n" + Line("y"),
+       1, 1, false},
+      {"line too long to keep", std::string(kMaxRecordLineBytes, 'x') + " x\r\n" + Line("y"), 1, 1,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const ReadReport report = Read(c.text);
+    EXPECT_EQ(report.tv.placed, c.placed);
+    EXPECT_EQ(report.unreadableLines, c.unreadable);
+    EXPECT_EQ(report.stoppedAtNul, c.nul);
+    EXPECT_EQ(report.LostAnything(), c.unreadable > 0 || c.nul);
+  }
+}
+
+// A file far larger than any list is read as a stream: what fits is placed,
+// everything else is counted, lines across block boundaries count once, and
+// the same bytes read from memory give the same result.
+TEST_F(ReaderTest, ALargeFileIsCountedThroughToTheNul) {
+  std::string text;
+  int bad = 0;
+  for (int i = 1; i <= 3000; ++i) {
+    text += Line("TV " + std::to_string(i), i % 3 != 0 ? "1 1" : "0 0") + "\r\n";
+    text += Line("R " + std::to_string(i), "0 0", i % 2 ? "0" : "0x0") + "\n";
+    if (i % 30 == 0) {
+      text += "not a channel " + std::to_string(i) + "\r";
+      ++bad;
+    }
+    if (i % 700 == 0) text += "\r\n  \r\n";
+  }
+  // A line longer than any block, of blanks mostly, holding one channel.
+  text += Line("wide") + std::string(3 * kReadBlockBytes, ' ') + "tail\r\n";
+  text += std::string("\0", 1) + Line("after NUL") + "\r\n";
+  ASSERT_GT(text.size(), 4 * kReadBlockBytes);
+  test::ScratchFolder folder;
+  test::WriteFileBytes(folder.File("large.txt"), text);
+
+  std::vector<uint64_t> progress;
+  const ReadReport report = ReadProgramList(folder.File("large.txt"), tv_, radio_,
+                                            [&progress, &text](uint64_t done, uint64_t size) {
+                                              EXPECT_EQ(size, 0u + text.size());
+                                              progress.push_back(done);
+                                            });
+  EXPECT_EQ(report.fileProblem, 0);
+  EXPECT_EQ(report.tv.placed, 1999);
+  EXPECT_EQ(report.tv.dropped, 1002) << "the wide line is a TV channel too";
+  EXPECT_EQ(report.tv.demoted, 1333 - 999);
+  EXPECT_EQ(report.radio.placed, 1999);
+  EXPECT_EQ(report.radio.dropped, 1001);
+  EXPECT_EQ(report.unreadableLines, bad);
+  EXPECT_TRUE(report.stoppedAtNul);
+  EXPECT_EQ(tv_.Cell(colName, 1999), "TV 1999");
+  EXPECT_EQ(radio_.Cell(colName, 2), "R 2");
+  EXPECT_EQ(radio_.Cell(colVideoPid, 2), "0x0");
+  ASSERT_GE(progress.size(), 4u);
+  for (size_t i = 1; i < progress.size(); ++i) EXPECT_GT(progress[i], progress[i - 1]);
+  EXPECT_EQ(progress.back(), 0u + text.size()) << "the last block holds the NUL";
+
+  CellGrid tv = test::MakeChannelGrid();
+  CellGrid radio = test::MakeChannelGrid();
+  const ReadReport fromMemory = ReadProgramListText(text, tv, radio);
+  EXPECT_EQ(fromMemory.unreadableLines, report.unreadableLines);
+  EXPECT_EQ(fromMemory.tv.dropped, report.tv.dropped);
+  for (int row = 1; row <= 1999; ++row) {
+    ASSERT_EQ(test::RowOf(tv, row), test::RowOf(tv_, row)) << row;
+    ASSERT_EQ(test::RowOf(radio, row), test::RowOf(radio_, row)) << row;
+  }
+}
+
+// A read that fails part way, or runs out of memory, is reported and leaves
+// both grids as they were.
+TEST_F(ReaderTest, AFailedReadIsReportedAndChangesNoGrid) {
+  tv_.SetCell(colName, 1, "kept");
+  std::string text;
+  for (int i = 1; i <= 6000; ++i) text += Line("new " + std::to_string(i)) + "\r\n";
+  test::ScratchFolder folder;
+  test::WriteFileBytes(folder.File("list.txt"), text);
+  int blocks = 0;
+  const ReadReport outOfMemory =
+      ReadProgramList(folder.File("list.txt"), tv_, radio_, [&blocks](uint64_t, uint64_t) {
+        if (++blocks == 2) throw std::bad_alloc();
+      });
+  EXPECT_EQ(outOfMemory.fileProblem, ENOMEM);
+  EXPECT_FALSE(outOfMemory.FoundChannels());
+
+  // A regular file whose content cannot be read: the kernel refuses the
+  // read itself, after the file has been opened.
+  const ReadReport ioError = ReadProgramList("/proc/self/mem", tv_, radio_);
+  EXPECT_EQ(ioError.fileProblem, EIO);
+  EXPECT_EQ(tv_.Cell(colName, 1), "kept");
+  EXPECT_EQ(test::NamedRowCount(tv_), 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "ChannelGridFixture.h"
 #include "programlist/Errors.h"
+#include "programlist/RecordParser.h"
 
 namespace programlist {
 namespace {
@@ -144,10 +145,17 @@ TEST_F(WriterTest, RowsTheReaderWouldNotGiveBackAreRefusedWithTheirPlace) {
       {colBouquetNumber, "100000"},
       {colBouquetNumber, "-5"},
       {colBouquetName, "A \"B\""},
+      // The reader would collapse the blanks and take 0x86 and 0x87 for braces.
+      {colName, "A  B"},
+      {colName, "X\x86Y"},
+      {colName, "Z\x87"},
+      {colBouquetName, "Paket  A"},
+      {colBouquetName, "\x86"},
+      {colBouquetName, std::string(kMaxBouquetNameBytes + 1, 'b')},
   };
   test::WriteFileBytes(path_, "old content\r\n");
   for (const Case& c : refused) {
-    SCOPED_TRACE("column " + std::to_string(c.col) + ": '" + c.cell + "'");
+    SCOPED_TRACE("column " + std::to_string(c.col) + ": '" + c.cell.substr(0, 60) + "'");
     ChannelCells cells = test::SampleTvChannel();
     cells[c.col] = c.cell;
     SetRow(tv_, 1, test::SampleTvChannel());
@@ -168,6 +176,7 @@ TEST_F(WriterTest, RowsTheReaderWouldNotGiveBackAreRefusedWithTheirPlace) {
       {colFrequency, "$2EDC"},  {colSymbolRate, " 2750"},       {colServiceId, "0x6B6C"},
       {colVideoPid, "0"},       {colBouquetNumber, "007"},      {colBouquetNumber, ""},
       {colBouquetNumber, "00"}, {colBouquetName, "\"quoted\""}, {colName, std::string(50, 'n')},
+      {colName, " A B {C} "},   {colBouquetName, "Paket  A"},
   };
   for (const Case& c : passed) {
     ChannelCells cells = test::SampleTvChannel();

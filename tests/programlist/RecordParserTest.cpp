@@ -174,8 +174,15 @@ TEST(ParseRecordLine, VideoPidChoosesTheGrid) {
       {"00", true},
       {"+0", true},
       {"1", false},
-      // Only the leading decimal digits count, so a hexadecimal PID is radio.
-      {"$1F", true},
+      // The PID's value decides, in any form the field check takes: a TV
+      // channel's PID written in hexadecimal stays TV.
+      {"0x200", false},
+      {"$1F", false},
+      {"x1", false},
+      {"0x0", true},
+      {"$0", true},
+      {"-0", true},
+      {"00000", true},
   };
   for (const auto& [pid, radio] : cases) {
     ChannelRecord record;

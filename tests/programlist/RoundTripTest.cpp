@@ -32,7 +32,25 @@ class RandomChannels {
     }
   }
 
+  // A channel whose name and bouquet name may hold any byte a cell can hold,
+  // blanks and braces more often than the rest.
+  test::ChannelCells AnyBytesChannel(bool radio) {
+    test::ChannelCells cells = Channel(radio, false);
+    cells[colName] = AnyBytes(1, 8);
+    if (cells[colBouquetNumber] != "0") cells[colBouquetName] = AnyBytes(0, 8);
+    return cells;
+  }
+
  private:
+  std::string AnyBytes(int minLength, int maxLength) {
+    std::string text;
+    const int length = Between(minLength, maxLength);
+    for (int i = 0; i < length; ++i) {
+      text += Between(0, 3) == 0 ? " {}"[Between(0, 2)] : static_cast<char>(Between(0, 255));
+    }
+    return text;
+  }
+
   int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
   // A number the reader accepts, sometimes spelled as a file may hold it:
@@ -86,9 +104,8 @@ class RandomChannels {
     cells[colServiceId] = Number(0, 99999);
     cells[colPcrPid] = Number(0, 99999);
     cells[colAudioPid] = Number(0, 99999);
-    // Every spelling of a radio channel's PID reads as 0; a TV channel's
-    // must begin with a non-zero digit, or it would read as radio.
-    cells[colVideoPid] = radio ? (Between(0, 1) ? "0" : "00") : std::to_string(Between(1, 99999));
+    // A radio channel's PID is 0 and a TV channel's is not, in any spelling.
+    cells[colVideoPid] = radio ? Number(0, 0) : Number(1, 99999);
     cells[colFav] = favourite ? "ja" : "nein";
     cells[colEpg] = favourite && Between(0, 1) == 1 ? "ja" : "nein";
     const bool bouquet = Between(0, 3) != 0;
@@ -154,6 +171,40 @@ TEST(RoundTrip, RandomValidListsComeBackUnchanged) {
     // ... and stay so through any number of saves.
     ExpectWriteReadWriteIsStable(read);
   }
+}
+
+// Texts made in the grid, not read from a file (which would have collapsed
+// them already), with every byte a cell can hold: either the writer refuses
+// the list, or it comes back exactly as it was.
+TEST(RoundTrip, GridTextsOfAnyBytesComeBackUnchangedOrAreRefused) {
+  int written = 0;
+  int refused = 0;
+  for (unsigned seed = 1; seed <= 400; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    RandomChannels channels(seed);
+    Grids made;
+    for (int row = 1; row <= 3; ++row) {
+      test::SetRow(made.tv, row, channels.AnyBytesChannel(false));
+      test::SetRow(made.radio, row, channels.AnyBytesChannel(true));
+    }
+    std::string text;
+    const WriteResult result = BuildProgramListText(made.tv, made.radio, text);
+    if (result == WriteResult::UnwritableCell) {
+      ++refused;
+      continue;
+    }
+    ASSERT_EQ(result, WriteResult::Written);
+    ++written;
+    Grids read;
+    const ReadReport report = ReadProgramListText(text, read.tv, read.radio);
+    EXPECT_FALSE(report.LostAnything());
+    EXPECT_EQ(Channels(read.tv), Channels(made.tv));
+    EXPECT_EQ(Channels(read.radio), Channels(made.radio));
+    ExpectWriteReadWriteIsStable(read);
+  }
+  // Both outcomes occur, or the texts were not wild enough to show anything.
+  EXPECT_GT(written, 40);
+  EXPECT_GT(refused, 40);
 }
 
 TEST(RoundTrip, EveryLineOfTheFuzzCorpusThatReadsComesBackUnchanged) {

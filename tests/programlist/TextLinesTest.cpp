@@ -7,6 +7,7 @@
 
 #include "ChannelGridFixture.h"
 #include "programlist/Errors.h"
+#include "programlist/RecordParser.h"
 
 namespace programlist {
 namespace {
@@ -34,6 +35,57 @@ TEST(SplitLines, EveryKindOfLineEnd) {
   for (const auto& [text, lines] : cases) {
     EXPECT_EQ(SplitLines(text), lines) << "text '" << text << "'";
   }
+}
+
+// However a text is cut into pieces, the splitter gives the lines SplitLines
+// gives (a line carried across pieces has its runs of blanks collapsed).
+TEST(LineSplitter, AnyCutIntoPiecesGivesTheSameLines) {
+  const std::string texts[] = {
+      "a\r\nb\r\n",
+      "a\rb\r",
+      "a\n\rb",
+      "a\r\r\nb",
+      "\r\n\r\n",
+      "a  b   c\r\n d  \r\n",
+      "last",
+      "a\n\n",
+      "\r",
+      "",
+      std::string("a\r\nb\0c\r\nd", 9),
+      std::string("\0a", 2),
+      "x\r\n\ny  z",
+  };
+  for (const std::string& text : texts) {
+    Lines expected;
+    for (const std::string& line : SplitLines(text)) expected.push_back(CollapseBlanks(line));
+    for (size_t piece = 1; piece <= text.size() + 1; ++piece) {
+      LineSplitter splitter(100);
+      Lines lines;
+      auto take = [&lines](std::string_view line, bool overlong) {
+        EXPECT_FALSE(overlong);
+        lines.push_back(CollapseBlanks(std::string(line)));
+      };
+      for (size_t at = 0; at < text.size(); at += piece)
+        splitter.Feed(std::string_view(text).substr(at, piece), take);
+      splitter.Finish(take);
+      EXPECT_EQ(lines, expected) << "text '" << text << "' in pieces of " << piece;
+      EXPECT_EQ(splitter.MetNul(), text.find('\0') != std::string::npos);
+    }
+  }
+
+  // A line that grows past the limit across pieces is not kept.
+  LineSplitter splitter(8);
+  Lines lines;
+  std::vector<bool> overlong;
+  auto take = [&](std::string_view line, bool tooLong) {
+    lines.emplace_back(line);
+    overlong.push_back(tooLong);
+  };
+  for (const char* piece : {"ok\r\n12345", "67890", "\r\n123", "     ", "    4\r\nend"})
+    splitter.Feed(piece, take);
+  splitter.Finish(take);
+  EXPECT_EQ(lines, (Lines{"ok", "", "123 4", "end"}));
+  EXPECT_EQ(overlong, (std::vector<bool>{false, true, false, false}));
 }
 
 TEST(LoadFileBytes, ReadsEveryByteOfARegularFileAndNothingElse) {
