@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/ProgramFolder.h"
 #include "programlist/ChannelColumn.h"
+#include "tests/support/TestApplication.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -48,9 +49,6 @@ struct Environment {
     for (bool radio : {false, true}) {
       for (int n = 1; n <= programlist::kMaxChannelsPerGrid; ++n) out << ChannelLine(n, radio);
     }
-    application.TestMode = true;
-    application.Title = "Quorvandel";
-    Application = &application;
     SetCommandLine({"Quorvandel"});
     CreateStartupForms();
     FrameForm->resize(1024, 768);
@@ -58,12 +56,11 @@ struct Environment {
   }
   ~Environment() {
     DestroyStartupForms();
-    Application = nullptr;
   }
 
   std::unique_ptr<QTemporaryDir> dir;
   QString listPath;
-  TApplication application;
+  TestApplication application;
 };
 
 Environment* environment = nullptr;

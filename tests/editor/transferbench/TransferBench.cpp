@@ -17,6 +17,7 @@
 
 #include "ReceiverSimulator.h"
 #include "ToolProcess.h"
+#include "tests/support/TestApplication.h"
 
 #include <QApplication>
 #include <QFile>
@@ -123,10 +124,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot link chandump into %s\n", qPrintable(folder.path()));
     return 1;
   }
-  TApplication application;
-  application.TestMode = true;
-  application.Title = "Quorvandel";
-  Application = &application;
+  TestApplication application;
   SetCommandLine({"Quorvandel"});
   CreateStartupForms();
   FrameForm->resize(1024, 768);
@@ -150,6 +148,5 @@ int main(int argc, char** argv) {
   std::printf("editor / chandump alone: %.2f (goal <= %.1f)\n", editor / alone, kGoal);
 
   DestroyStartupForms();
-  Application = nullptr;
   return 0;
 }
