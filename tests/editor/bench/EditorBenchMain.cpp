@@ -10,6 +10,7 @@
 #include "platform/Application.h"
 #include "platform/ProgramFolder.h"
 #include "programlist/ChannelColumn.h"
+#include "tests/support/TestApplication.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -50,9 +51,6 @@ struct Environment {
     for (bool radio : {false, true}) {
       for (int n = 1; n <= programlist::kMaxChannelsPerGrid; ++n) out << ChannelLine(n, radio);
     }
-    application.TestMode = true;
-    application.Title = "Quorvandel";
-    Application = &application;
     SetCommandLine({"Quorvandel"});
     CreateStartupForms();
     FrameForm->resize(1024, 768);
@@ -60,12 +58,11 @@ struct Environment {
   }
   ~Environment() {
     DestroyStartupForms();
-    Application = nullptr;
   }
 
   std::unique_ptr<QTemporaryDir> dir;
   QString listPath;
-  TApplication application;
+  TestApplication application;
 };
 
 Environment* environment = nullptr;

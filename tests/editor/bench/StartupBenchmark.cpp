@@ -25,6 +25,7 @@
 #include "platform/QtTexts.h"
 #include "platform/SingleInstance.h"
 #include "platform/StringGrid.h"
+#include "tests/support/TestApplication.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -84,14 +85,11 @@ int StartChild(int argc, char** argv, const QString& listPath) {
   QApplication::setWindowIcon(WindowIconPicture());
   UseQtTexts(TQtTextsLanguage::German);
   SetProgramFolder(folder.path() + "/");
-  TApplication application;
-  application.TestMode = true;
-  Application = &application;
+  TestApplication application;
   TSingleInstance mark(folder.filePath("instance"));
   bool opened = false;
   if (!mark.AskRunningInstanceToRaise()) {
     mark.Listen([] {});
-    application.Title = "Quorvandel";
     application.HelpFile = "Quorvandel.hlp";
     SetCommandLine({"Quorvandel", listPath});
     CreateStartupForms();
@@ -110,7 +108,6 @@ int StartChild(int argc, char** argv, const QString& listPath) {
   std::printf("%s %.3f\n", opened ? "shown" : "failed", ms);
   std::fflush(stdout);
   DestroyStartupForms();
-  Application = nullptr;
   return opened ? 0 : 1;
 }
 

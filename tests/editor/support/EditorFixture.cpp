@@ -23,10 +23,7 @@ void EditorFixture::SetUp() {
   SetProgramFolder(dir_.path() + "/");
   savedSettingsHome_ = qgetenv("XDG_CONFIG_HOME");
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath("config")));
-  app_.TestMode = true;
-  app_.Title = "Quorvandel";
   app_.HelpFile = "Quorvandel.hlp";
-  Application = &app_;
   ResetFrameUnitValues();
   ResetEditUnitValues();
   if (!delayStart_) Start();
@@ -43,7 +40,6 @@ void EditorFixture::Start(const QStringList& arguments) {
 void EditorFixture::TearDown() {
   DestroyStartupForms();
   ProcessEvents();
-  Application = nullptr;
   SetCommandLine({"Quorvandel"});
   SetProgramFolder(QString());
   qputenv("XDG_CONFIG_HOME", savedSettingsHome_);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/Application.h"
+#include "tests/support/TestApplication.h"
 
 #include <gtest/gtest.h>
 #include <QString>
@@ -77,7 +78,7 @@ class EditorFixture : public testing::Test {
   static void ProcessEvents();
 
   QTemporaryDir dir_;
-  TApplication app_;
+  TestApplication app_;
   bool delayStart_ = false;
 
  private:

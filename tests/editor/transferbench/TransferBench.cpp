@@ -18,6 +18,7 @@
 
 #include "ReceiverSimulator.h"
 #include "ToolProcess.h"
+#include "tests/support/TestApplication.h"
 
 #include <QApplication>
 #include <QFile>
@@ -124,10 +125,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot link chandump into %s\n", qPrintable(folder.path()));
     return 1;
   }
-  TApplication application;
-  application.TestMode = true;
-  application.Title = "Quorvandel";
-  Application = &application;
+  TestApplication application;
   SetCommandLine({"Quorvandel"});
   CreateStartupForms();
   FrameForm->resize(1024, 768);
@@ -156,6 +154,5 @@ int main(int argc, char** argv) {
       editor, alone, editor / alone, kGoal, runs);
 
   DestroyStartupForms();
-  Application = nullptr;
   return 0;
 }

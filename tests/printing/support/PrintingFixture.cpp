@@ -45,9 +45,6 @@ const TStringGrid& FakeListWindow::HeadingGrid() const {
 
 void PrintingFixture::SetUp() {
   ASSERT_TRUE(dir_.isValid());
-  app_.TestMode = true;
-  app_.Title = "Quorvandel";
-  Application = &app_;
   pdf_ = dir_.filePath("printer.pdf");
   SetPrinterStandIn(TPrinterStandIn{true, pdf_});
   owner_ = std::make_unique<QWidget>();
@@ -65,7 +62,6 @@ void PrintingFixture::TearDown() {
   Griddrucken1 = nullptr;
   Griddrucken2 = nullptr;
   SetPrinterStandIn(std::nullopt);
-  Application = nullptr;
 }
 
 TDruckdialog* PrintingFixture::OpenDialog() {

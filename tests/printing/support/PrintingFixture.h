@@ -13,6 +13,7 @@
 #include "platform/StringGrid.h"
 #include "printing/PrintOptions.h"
 #include "printing/PrintedList.h"
+#include "tests/support/TestApplication.h"
 
 #include <gtest/gtest.h>
 #include <QStringList>
@@ -99,7 +100,7 @@ class PrintingFixture : public testing::Test {
   std::vector<TShownRecord> Boxes() const;
 
   QTemporaryDir dir_;
-  TApplication app_;
+  TestApplication app_;
   QString pdf_;                     // the printer
   std::unique_ptr<QWidget> owner_;  // the main window the dialogs belong to
   FakeListWindow list_;

@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
+#include "tests/support/TestApplication.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -25,14 +26,10 @@ namespace {
 class StringGridTest : public testing::Test {
  protected:
   void SetUp() override {
-    app_.TestMode = true;
-    app_.Title = "Quorvandel";
-    Application = &app_;
     grid_.resize(600, 400);
     grid_.show();
   }
-  void TearDown() override { Application = nullptr; }
-  TApplication app_;
+  TestApplication app_;
   TStringGrid grid_{15, 2000, "Programmliste"};
 };
 

@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 #include "platform/FileDialogs.h"
+#include "tests/support/TestApplication.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -16,13 +17,7 @@ namespace {
 
 class ApplicationTest : public testing::Test {
  protected:
-  void SetUp() override {
-    app_.TestMode = true;
-    app_.Title = "Quorvandel";
-    Application = &app_;
-  }
-  void TearDown() override { Application = nullptr; }
-  TApplication app_;
+  TestApplication app_;
 };
 
 TEST_F(ApplicationTest, BoxesTakeQueuedAnswersInOrderAndAreRecorded) {

@@ -1,6 +1,7 @@
 #include "platform/GuardedApplication.h"
 
 #include "platform/Application.h"
+#include "tests/support/TestApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,7 @@
 namespace {
 
 TEST(GuardedApplication, AnExceptionLeavingAHandlerIsShownAndTheLoopGoesOn) {
-  TApplication app;
-  app.TestMode = true;
-  app.Title = "Quorvandel";
-  Application = &app;
+  TestApplication app;
 
   EXPECT_TRUE(DeliverGuarded([] { return true; }));
   EXPECT_TRUE(app.Shown().empty());
@@ -26,7 +24,6 @@ TEST(GuardedApplication, AnExceptionLeavingAHandlerIsShownAndTheLoopGoesOn) {
   EXPECT_EQ(app.Shown()[0].Flags, MB_OK | MB_ICONSTOP);
 
   EXPECT_TRUE(DeliverGuarded([] { return true; }));  // the next event is delivered as usual
-  Application = nullptr;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
 #include "tests/support/EventWait.h"
+#include "tests/support/TestApplication.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -56,11 +57,9 @@ class StartUpTest : public testing::Test {
     savedSettingsHome_ = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(SettingsHome(dir_)));
     SetCommandLine({"Quorvandel"});  // the test runner's own arguments are no list file
-    app_.TestMode = true;
-    Application = &app_;
+    app_.Title.clear();  // start-up sets the title itself
   }
   void TearDown() override {
-    Application = nullptr;
     SetProgramFolder(QString());
     qputenv("XDG_CONFIG_HOME", savedSettingsHome_);
   }
@@ -71,7 +70,7 @@ class StartUpTest : public testing::Test {
   QString MarkName() const { return dir_.filePath("mark"); }
 
   QTemporaryDir dir_;
-  TApplication app_;
+  TestApplication app_;
   QByteArray savedSettingsHome_;
 };
 

@@ -2,6 +2,7 @@
 #include "platform/InputHabits.h"
 
 #include "platform/Application.h"
+#include "tests/support/TestApplication.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -26,9 +27,6 @@ namespace {
 class InputHabitsTest : public testing::Test {
  protected:
   void SetUp() override {
-    app_.TestMode = true;
-    app_.Title = "Quorvandel";
-    Application = &app_;
     auto* layout = new QVBoxLayout(&dialog_);
     for (QWidget* w : {static_cast<QWidget*>(first_), static_cast<QWidget*>(second_),
                        static_cast<QWidget*>(digits_), static_cast<QWidget*>(rate_),
@@ -42,7 +40,6 @@ class InputHabitsTest : public testing::Test {
     dialog_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog_));
   }
-  void TearDown() override { Application = nullptr; }
 
   // Moves the focus as a Tab press or a click on another control does.
   static void MoveFocus(QWidget* to) {
@@ -50,7 +47,7 @@ class InputHabitsTest : public testing::Test {
     QApplication::processEvents();
   }
 
-  TApplication app_;
+  TestApplication app_;
   QDialog dialog_;
   QLineEdit* first_ = new QLineEdit(&dialog_);
   QLineEdit* second_ = new QLineEdit(&dialog_);

@@ -9,6 +9,7 @@
 #include "platform/report/ReportPrinter.h"
 #include "platform/report/ReportTexts.h"
 #include "tests/support/PdfInspection.h"
+#include "tests/support/TestApplication.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -32,9 +33,6 @@ class PreviewAndPrintTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    app_.TestMode = true;
-    app_.Title = "Quorvandel";
-    Application = &app_;
     pdf_ = dir_.filePath("printer.pdf");
     SetPrinterStandIn(TPrinterStandIn{true, pdf_});
     TQRCustomBand* detail = report_.AddBand("Detail", TQRBandType::rbDetail);
@@ -68,7 +66,6 @@ class PreviewAndPrintTest : public testing::Test {
       if (auto* preview = qobject_cast<TQRPreview*>(window)) previews.append(preview);
     }
     qDeleteAll(previews);
-    Application = nullptr;
   }
 
   // Runs Preview and gives the window it left open (test mode does not block).
@@ -90,7 +87,7 @@ class PreviewAndPrintTest : public testing::Test {
   }
 
   QTemporaryDir dir_;
-  TApplication app_;
+  TestApplication app_;
   QString pdf_;
   TQuickRep report_{nullptr, "Report"};
   int rows_ = 120;
