@@ -49,11 +49,29 @@ class PropertiesDialog : public EditorFixture {
       QCoreApplication::sendEvent(area, &event);
     }
     ProcessEvents();
-    Pr_Form->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(Pr_Form));
+    WaitUntilActive(Pr_Form);
   }
-  // Moves the focus as a Tab press or a click on another control does.
+  // A window manager activates a new window when it pleases, and may take
+  // the activation away again while it settles a window hidden just before.
+  // Focus moves only reach the exit checks inside the active window.
+  static void WaitUntilActive(QWidget* window) {
+    if (!window->isActiveWindow()) window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+  }
+  // Moves the focus as a Tab press or a click on another control does, once
+  // the control's window is active. The window manager may refuse a
+  // program's request to activate it again, since no user input came in
+  // since; a click into the window would settle it, as the fallback does.
   static void Focus(QWidget* control) {
+    QWidget* window = control->window();
+    int asked = 0;
+    const bool active = QTest::qWaitFor([window, &asked] {
+      if (window->isActiveWindow()) return true;
+      if (++asked == 50) QApplication::setActiveWindow(window);
+      window->activateWindow();
+      return false;
+    });
+    EXPECT_TRUE(active) << control->objectName().toStdString();
     control->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
   }
