@@ -12,7 +12,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -402,6 +404,104 @@ TEST_F(PropertiesDialog, ANameOfMoreThan32CharactersIsKeptAndGetsTheFocusBack) {
       name->clear();  // so that leaving it for the next field passes
     }
   }
+}
+
+// Values the file allows but the dialog would refuse as new input.
+TEST_F(PropertiesDialog, AStoredValueOutsideTheBoundsPassesUntilTheUserChangesIt) {
+  TEditForm* window = NewList();
+  TStringGrid* grid = window->Programmliste;
+  Channel(grid, 1, std::string(49, 'N'));
+  grid->SetCells(colFrequency, 1, "13000");
+  grid->SetCells(colServiceId, 1, "50000");
+  grid->SetCells(colBouquetName, 1, std::string(40, 'B'));
+  window->Tag = 0;
+  DoubleClick(grid, 1);
+  // Walking through every field untouched refuses nothing.
+  QWidget* walk[] = {Pr_Form->Edit1,  Pr_Form->ComboBox1, Pr_Form->Edit3,  Pr_Form->ComboBox2,
+                     Pr_Form->Edit7,  Pr_Form->Edit8,     Pr_Form->Edit11, Pr_Form->Edit12,
+                     Pr_Form->Button1};
+  for (QWidget* control : walk) {
+    Focus(control);
+    EXPECT_EQ(QApplication::focusWidget(), control) << control->objectName().toStdString();
+  }
+  EXPECT_TRUE(Boxes().empty());
+  // A change of another field is accepted with the stored ones as they are.
+  Focus(Pr_Form->Edit3);
+  Pr_Form->Edit3->setText("11000");
+  Focus(Pr_Form->ComboBox2);
+  EXPECT_TRUE(Boxes().empty());
+  Pr_Form->Button1->click();
+  EXPECT_FALSE(Pr_Form->isVisible());
+  EXPECT_EQ(grid->Cells(colName, 1), std::string(49, 'N'));
+  EXPECT_EQ(grid->Cells(colFrequency, 1), "11000");
+  EXPECT_EQ(grid->Cells(colServiceId, 1), "50000");
+  EXPECT_EQ(grid->Cells(colBouquetName, 1), std::string(40, 'B'));
+  EXPECT_EQ(window->Tag, 1);
+
+  // New input keeps the bounds: a changed name, or a number typed anew.
+  DoubleClick(grid, 1);
+  const struct {
+    QLineEdit* field;
+    QWidget* next;
+    std::string typed;
+    std::string afterwards;
+    std::string message;
+  } refused[] = {
+      {Pr_Form->Edit1, Pr_Form->ComboBox1, std::string(48, 'N'), std::string(48, 'N'),
+       MessageText(1, 8)},
+      {Pr_Form->Edit7, Pr_Form->Edit8, "50001", "50000", "Service-ID " + MessageText(1, 7)},
+      {Pr_Form->Edit3, Pr_Form->ComboBox2, "13000", "11000", "Frequenz (MHz) " + MessageText(1, 7)},
+  };
+  for (const auto& c : refused) {
+    const std::string name = c.field->objectName().toStdString();
+    app_.ClearRecords();
+    Focus(c.field);
+    c.field->setText(AnsiToQString(c.typed));
+    Focus(c.next);
+    ASSERT_EQ(Boxes().size(), 1u) << name;
+    EXPECT_EQ(Boxes()[0].Text, c.message) << name;
+    EXPECT_EQ(Text(c.field), c.afterwards) << name;
+    EXPECT_EQ(QApplication::focusWidget(), c.field) << name;
+    // Back to the stored text, the field passes again.
+    app_.ClearRecords();
+    c.field->setText(AnsiToQString(c.field == Pr_Form->Edit1 ? std::string(49, 'N') : c.afterwards));
+    Focus(c.next);
+    EXPECT_TRUE(Boxes().empty()) << name;
+    EXPECT_EQ(QApplication::focusWidget(), c.next) << name;
+  }
+}
+
+// Delete as X11 delivers it (with the character 0x7F) and letters typed
+// into an open list.
+TEST_F(PropertiesDialog, DeleteWorksInNumberFieldsAndAnOpenListIgnoresLetters) {
+  TEditForm* window = NewList();
+  Channel(window->Programmliste, 1, "Das Erste");
+  DoubleClick(window->Programmliste, 1);
+  for (QWidget* control : {static_cast<QWidget*>(Pr_Form->Edit3),
+                           static_cast<QWidget*>(Pr_Form->ComboBox3),
+                           static_cast<QWidget*>(Pr_Form->Edit11)}) {
+    auto* list = qobject_cast<QComboBox*>(control);
+    QLineEdit* field = list != nullptr ? list->lineEdit() : static_cast<QLineEdit*>(control);
+    Focus(control);
+    field->setText("12345");
+    field->setCursorPosition(0);
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent key(type, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+      QApplication::sendEvent(control, &key);
+    }
+    EXPECT_EQ(Text(field), "2345") << control->objectName().toStdString();
+    field->setText("12000");  // within every bound, so the field may be left
+  }
+  for (QComboBox* list : {Pr_Form->ComboBox1, Pr_Form->ComboBox2, Pr_Form->ComboBox4}) {
+    Focus(list);
+    const int chosen = list->currentIndex();
+    list->showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->view()->window()));
+    QTest::keyClicks(list->view(), "tvEa5");
+    QTest::keyClick(list->view(), Qt::Key_Return);
+    EXPECT_EQ(list->currentIndex(), chosen) << list->objectName().toStdString();
+  }
+  EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(PropertiesDialog, NumberFieldsTakeDigitsListsIgnoreKeysAndEnterMovesOn) {
