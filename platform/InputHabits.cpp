@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTimer>
 #include <QValidator>
 
@@ -118,7 +119,7 @@ Typed NoSearchCharacter(QChar c) {
   return c.unicode() < 0x20 || c.unicode() == 0x7F ? Typed::Passes : Typed::Dropped;
 }
 
-// Presses the focused push button on Enter, as Space does.
+// Presses the focused button on Enter, as Space does.
 class EnterPressesButtons : public QObject {
  public:
   explicit EnterPressesButtons(QObject* owner) : QObject(owner) {}
@@ -130,7 +131,10 @@ class EnterPressesButtons : public QObject {
     if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || key->isAutoRepeat()) {
       return false;
     }
-    auto* button = qobject_cast<QPushButton*>(watched);
+    // Push buttons and tool buttons (the preview's bar); a check box keeps
+    // Enter for its window.
+    QAbstractButton* button = qobject_cast<QPushButton*>(watched);
+    if (button == nullptr) button = qobject_cast<QToolButton*>(watched);
     if (button == nullptr || !button->isEnabled() || !button->hasFocus()) return false;
     Application->HandleEvent([button] { button->click(); });
     return true;

@@ -12,7 +12,8 @@
 //   into their event (X11 gives Delete the character 0x7F).
 // - A drop-down list ignores typed characters, closed or open, so typing
 //   never changes the choice; the arrow keys and the mouse still do.
-// - A focused push button takes Enter as it takes Space, in every window.
+// - A focused push or tool button takes Enter as it takes Space, in every
+//   window.
 // - A field's length limit holds for what the user types or pastes; a text
 //   set by code (SetTextFromCode) is kept whole, however long, and may be
 //   shortened by hand but not lengthened.
@@ -44,8 +45,8 @@ void AcceptDigitsOnly(QWidget* control);
 // keyboard's letters.
 void IgnoreTypedKeys(QComboBox* list);
 
-// Makes Enter press the focused push button of any window, as Space does,
-// for as long as owner lives.
+// Makes Enter press the focused push or tool button of any window, as Space
+// does, for as long as owner lives.
 void PressButtonsOnEnter(QObject* owner);
 
 // Lets the user type at most maxLength characters into field; a longer text

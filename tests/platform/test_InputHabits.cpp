@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -227,10 +228,22 @@ TEST_F(InputHabitsTest, EnterPressesTheFocusedButtonAsSpaceDoes) {
   QTest::keyClick(dialogDefault, Qt::Key_Return);  // once, not also as the dialog's default
   EXPECT_EQ(defaultClicks, 1);
   EXPECT_EQ(plainClicks, 3);
-  // A disabled button and other controls take nothing from Enter.
+  // A tool button, as on the preview's bar, likewise.
+  auto* tool = new QToolButton(&dialog_);
+  tool->setFocusPolicy(Qt::StrongFocus);
+  dialog_.layout()->addWidget(tool);
+  int toolClicks = 0;
+  QObject::connect(tool, &QToolButton::clicked, [&] { ++toolClicks; });
+  MoveFocus(tool);
+  QTest::keyClick(tool, Qt::Key_Return);
+  EXPECT_EQ(toolClicks, 1);
+  // A disabled button and a check box take nothing from Enter.
   plain->setEnabled(false);
   QTest::keyClick(plain, Qt::Key_Return);
   EXPECT_EQ(plainClicks, 3);
+  MoveFocus(box_);
+  QTest::keyClick(box_, Qt::Key_Return);
+  EXPECT_FALSE(box_->isChecked());
 }
 
 TEST_F(InputHabitsTest, DropDownListsIgnoreTypedKeysButFollowTheArrows) {
