@@ -138,10 +138,9 @@ void TInfoForm::Label2Click(QObject*) {
   if (Application->OpenUrl(HomePage())) return;
   // Without a browser the click would seem to do nothing at all.
   const int language = FrameForm->Language;
-  Application->MessageBox(
-      programlist::FormatMessage(programlist::MessageText(language, 44),
-                                 {QStringToAnsi(HomePage())}),
-      programlist::MessageCaption(language, 1), MB_OK | MB_ICONINFORMATION);
+  Application->MessageBox(programlist::FormatMessage(programlist::MessageText(language, 44),
+                                                     {QStringToAnsi(HomePage())}),
+                          programlist::MessageCaption(language, 1), MB_OK | MB_ICONINFORMATION);
 }
 
 void TInfoForm::Label2MouseMove(QObject*) {

@@ -242,10 +242,10 @@ void TGetChanload::Button_einlesenClick(QObject*) {
   }
   ShowConsoleOnTop();
   const int language = FrameForm->Language;
-  Application->MessageBox(
-      programlist::FormatMessage(programlist::MessageText(language, 42),
-                                 {std::to_string(totals->NotTaken()), std::to_string(totals->Total)}),
-      programlist::MessageCaption(language, 1), MB_OK | MB_ICONSTOP);
+  Application->MessageBox(programlist::FormatMessage(
+                              programlist::MessageText(language, 42),
+                              {std::to_string(totals->NotTaken()), std::to_string(totals->Total)}),
+                          programlist::MessageCaption(language, 1), MB_OK | MB_ICONSTOP);
 }
 
 std::optional<TUploadTotals> ReadUploadTotals(const QString& consoleText) {

@@ -10,9 +10,9 @@
 #include "programlist/MessageCatalogue.h"
 #include "tests/editor/support/EditorFixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -417,9 +417,9 @@ TEST_F(PropertiesDialog, AStoredValueOutsideTheBoundsPassesUntilTheUserChangesIt
   window->Tag = 0;
   DoubleClick(grid, 1);
   // Walking through every field untouched refuses nothing.
-  QWidget* walk[] = {Pr_Form->Edit1,  Pr_Form->ComboBox1, Pr_Form->Edit3,  Pr_Form->ComboBox2,
-                     Pr_Form->Edit7,  Pr_Form->Edit8,     Pr_Form->Edit11, Pr_Form->Edit12,
-                     Pr_Form->Button1};
+  QWidget* walk[] = {Pr_Form->Edit1,     Pr_Form->ComboBox1, Pr_Form->Edit3,
+                     Pr_Form->ComboBox2, Pr_Form->Edit7,     Pr_Form->Edit8,
+                     Pr_Form->Edit11,    Pr_Form->Edit12,    Pr_Form->Button1};
   for (QWidget* control : walk) {
     Focus(control);
     EXPECT_EQ(QApplication::focusWidget(), control) << control->objectName().toStdString();
@@ -464,7 +464,8 @@ TEST_F(PropertiesDialog, AStoredValueOutsideTheBoundsPassesUntilTheUserChangesIt
     EXPECT_EQ(QApplication::focusWidget(), c.field) << name;
     // Back to the stored text, the field passes again.
     app_.ClearRecords();
-    c.field->setText(AnsiToQString(c.field == Pr_Form->Edit1 ? std::string(49, 'N') : c.afterwards));
+    c.field->setText(
+        AnsiToQString(c.field == Pr_Form->Edit1 ? std::string(49, 'N') : c.afterwards));
     Focus(c.next);
     EXPECT_TRUE(Boxes().empty()) << name;
     EXPECT_EQ(QApplication::focusWidget(), c.next) << name;
@@ -477,9 +478,9 @@ TEST_F(PropertiesDialog, DeleteWorksInNumberFieldsAndAnOpenListIgnoresLetters) {
   TEditForm* window = NewList();
   Channel(window->Programmliste, 1, "Das Erste");
   DoubleClick(window->Programmliste, 1);
-  for (QWidget* control : {static_cast<QWidget*>(Pr_Form->Edit3),
-                           static_cast<QWidget*>(Pr_Form->ComboBox3),
-                           static_cast<QWidget*>(Pr_Form->Edit11)}) {
+  for (QWidget* control :
+       {static_cast<QWidget*>(Pr_Form->Edit3), static_cast<QWidget*>(Pr_Form->ComboBox3),
+        static_cast<QWidget*>(Pr_Form->Edit11)}) {
     auto* list = qobject_cast<QComboBox*>(control);
     QLineEdit* field = list != nullptr ? list->lineEdit() : static_cast<QLineEdit*>(control);
     Focus(control);

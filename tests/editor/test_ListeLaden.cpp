@@ -388,7 +388,8 @@ TEST(UploadTotals, AreReadFromTheLastTotalsChanloadPrinted) {
        "receiver connected, baudrate: 38400\n" + QString(60, ' ') +
            "\nTotal:   12\nAdded:   7\nFailed:  2\nUnknown: 3\n",
        TUploadTotals{12, 2, 3}},
-      {"an aborted upload", "Total:   5\nAdded:   1\nFailed:  0\nUnknown: 4\nerror (0x0): transfer aborted\n",
+      {"an aborted upload",
+       "Total:   5\nAdded:   1\nFailed:  0\nUnknown: 4\nerror (0x0): transfer aborted\n",
        TUploadTotals{5, 0, 4}},
       {"blanks left behind on the line", "Total:   1   \nAdded:   1\nFailed:  0  \nUnknown: 0\n",
        TUploadTotals{1, 0, 0}},

@@ -4,11 +4,11 @@
 #include "platform/Application.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QAbstractItemView>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -155,19 +155,16 @@ TEST_F(InputHabitsTest, EditingKeysAreNeverFilteredWhateverCharacterTheirEventCa
     const char* after;
     int cursorAfter;
   } cases[] = {
-      {Qt::Key_Delete, "\x7f", 1, "134", 1},
-      {Qt::Key_Delete, "", 0, "234", 0},
-      {Qt::Key_Left, "", 2, "1234", 1},
-      {Qt::Key_Right, "", 2, "1234", 3},
-      {Qt::Key_Home, "", 3, "1234", 0},
-      {Qt::Key_End, "", 1, "1234", 4},
+      {Qt::Key_Delete, "\x7f", 1, "134", 1}, {Qt::Key_Delete, "", 0, "234", 0},
+      {Qt::Key_Left, "", 2, "1234", 1},      {Qt::Key_Right, "", 2, "1234", 3},
+      {Qt::Key_Home, "", 3, "1234", 0},      {Qt::Key_End, "", 1, "1234", 4},
   };
   for (QWidget* field : {static_cast<QWidget*>(digits_), static_cast<QWidget*>(rate_)}) {
     auto* edit = field == digits_ ? digits_ : rate_->lineEdit();
     MoveFocus(field);
     for (const auto& c : cases) {
-      const std::string name = field->objectName().toStdString() + " key " +
-                               std::to_string(c.key) + " text " + std::to_string(c.text[0]);
+      const std::string name = field->objectName().toStdString() + " key " + std::to_string(c.key) +
+                               " text " + std::to_string(c.text[0]);
       edit->setText("1234");
       edit->setCursorPosition(c.cursorBefore);
       QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, QString::fromLatin1(c.text));
