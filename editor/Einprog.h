@@ -108,13 +108,18 @@ class TPr_Form : public QDialog {
   void ShowCells(const programlist::CellRow& cells, Saved saved);
   // Writes a flag cell of the target row; a change marks its window.
   void WriteFlag(int column, const char* text);
-  // The exit check of a number field: its value (0 for an empty text) in
-  // [min, max], else the label's caption and message 7, the backup cell's
-  // text back and the focus too. control is the field or the list holding it.
+  // Whether field still holds the text it was filled with (the backup cell
+  // of column); such a text passes every exit check.
+  bool Untouched(const QLineEdit* field, int column) const;
+  // The exit check of a number field: its text unchanged, or its value (0 for
+  // an empty text) in [min, max]; else the label's caption and message 7, the
+  // backup cell's text back and the focus too. control is the field or the
+  // list holding it.
   void CheckNumber(QWidget* control, QLineEdit* field, int column, const QLabel* label, int min,
                    int max);
-  // The exit check of a name field: at most 32 characters, else message 8.
-  void CheckName(QLineEdit* field);
+  // The exit check of a name field: its text unchanged or at most 32
+  // characters, else message 8.
+  void CheckName(QLineEdit* field, int column);
   // Closes as Cancel does and forgets the target (its rows moved, or its
   // window went away).
   void CloseAsCancel();

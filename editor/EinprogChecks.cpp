@@ -74,8 +74,15 @@ void TPr_Form::FormKeyPress(QObject*, QChar& key) {
   focusNextChild();
 }
 
+bool TPr_Form::Untouched(const QLineEdit* field, int column) const {
+  return QStringToAnsi(field->text()) == backup_[static_cast<size_t>(column)];
+}
+
 void TPr_Form::CheckNumber(QWidget* control, QLineEdit* field, int column, const QLabel* label,
                            int min, int max) {
+  // A value the file held passes as it was filled in, even outside the
+  // dialog's bounds: refusing it would restore it and refuse it again.
+  if (Untouched(field, column)) return;
   const int32_t value = LeadingDigitsValue(QStringToAnsi(field->text()));
   if (value >= min && value <= max) return;
   SetTextFromCode(field, AnsiToQString(backup_[static_cast<size_t>(column)]));
@@ -83,14 +90,15 @@ void TPr_Form::CheckNumber(QWidget* control, QLineEdit* field, int column, const
   GiveFocusBack(control);
 }
 
-void TPr_Form::CheckName(QLineEdit* field) {
-  if (QStringToAnsi(field->text()).size() <= 32) return;
+void TPr_Form::CheckName(QLineEdit* field, int column) {
+  // A longer name read from a file stays acceptable until it is changed.
+  if (Untouched(field, column) || QStringToAnsi(field->text()).size() <= 32) return;
   Refuse(MessageText(FrameForm->Language, 8));
   GiveFocusBack(field);
 }
 
 void TPr_Form::Edit1Exit(QObject*) {
-  CheckName(Edit1);
+  CheckName(Edit1, colName);
 }
 
 void TPr_Form::Edit3Exit(QObject*) {
@@ -125,5 +133,5 @@ void TPr_Form::Edit11Exit(QObject*) {
 }
 
 void TPr_Form::Edit12Exit(QObject*) {
-  CheckName(Edit12);
+  CheckName(Edit12, colBouquetName);
 }

@@ -1,10 +1,12 @@
 #include "editor/Info.h"
 
+#include "editor/MDIFrame.h"
 #include "editor/Pictures.h"
 #include "editor/Version.h"
 #include "platform/Application.h"
 #include "platform/EventBinding.h"
 #include "platform/Win1252.h"
+#include "programlist/MessageCatalogue.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -133,7 +135,12 @@ void TInfoForm::SetLinkColour(const QColor& colour) {
 }
 
 void TInfoForm::Label2Click(QObject*) {
-  Application->OpenUrl(HomePage());
+  if (Application->OpenUrl(HomePage())) return;
+  // Without a browser the click would seem to do nothing at all.
+  const int language = FrameForm->Language;
+  Application->MessageBox(programlist::FormatMessage(programlist::MessageText(language, 44),
+                                                     {QStringToAnsi(HomePage())}),
+                          programlist::MessageCaption(language, 1), MB_OK | MB_ICONINFORMATION);
 }
 
 void TInfoForm::Label2MouseMove(QObject*) {

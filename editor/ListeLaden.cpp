@@ -24,8 +24,10 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <stdexcept>
+#include <string>
 
 TGetChanload* GetChanload = nullptr;
 
@@ -75,6 +77,13 @@ void Tell(int message, int icon) {
   const int language = FrameForm->Language;
   Application->MessageBox(programlist::MessageText(language, message),
                           programlist::MessageCaption(language, 1), MB_OK | icon);
+}
+
+// Whether the file is there and holds nothing but line ends and blanks:
+// what a receiver with an empty list sends.
+bool IsEmptyList(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().isEmpty();
 }
 
 }  // namespace
@@ -163,12 +172,15 @@ TToolRun TGetChanload::RunTransfer(const QString& tool, const QString& workingFi
     TMainWindowLock lock(*FrameForm);
     run = RunTool(tool, arguments, *Console);
   }
-  // A console closes with the program in it; after a failure ours stays, so
-  // the tool's last lines can still be read.
-  if (run.Succeeded()) Console->hide();
   FrameForm->raise();
   FrameForm->activateWindow();
   return run;
+}
+
+void TGetChanload::ShowConsoleOnTop() {
+  Console->show();
+  Console->raise();
+  Console->activateWindow();
 }
 
 void TGetChanload::Button_auslesenClick(QObject*) {
@@ -181,13 +193,24 @@ void TGetChanload::Button_auslesenClick(QObject*) {
   // Only a finished download replaces the list: a receiver that was off or a
   // loose cable must not cost the user the list in the window.
   TEditForm* window = FrameForm->ActiveEditor();
+  bool emptyList = false;
   if (run.Succeeded() && window != nullptr) {
     // Empties both grids first, once the file has been read; repaints them.
-    ReadProgramListOf(*window, workingFile, TReadSource::Download);
+    // The reader names a file with text but no channel itself.
+    const bool placed = ReadProgramListOf(*window, workingFile, TReadSource::Download);
+    emptyList = !placed && IsEmptyList(workingFile);
     window->Tag = 1;
   }
   QFile::remove(workingFile);
-  if (!run.Succeeded()) Tell(13, MB_ICONSTOP);
+  if (!run.Succeeded()) {
+    // A console closes with the program in it; after a failure ours stays,
+    // so the tool's last lines can still be read.
+    ShowConsoleOnTop();
+    Tell(13, MB_ICONSTOP);
+    return;
+  }
+  Console->hide();
+  if (emptyList) Tell(43, MB_ICONINFORMATION);
 }
 
 void TGetChanload::Button_einlesenClick(QObject*) {
@@ -200,7 +223,45 @@ void TGetChanload::Button_einlesenClick(QObject*) {
   if (!WriteProgramList(workingFile)) return;
   const TToolRun run = RunTransfer(tool, workingFile);
   QFile::remove(workingFile);
-  if (!run.Succeeded()) Tell(14, MB_ICONSTOP);
+  if (!run.Succeeded()) {
+    ShowConsoleOnTop();
+    Tell(14, MB_ICONSTOP);
+    return;
+  }
+  // chanload ends well also when the receiver refused every channel; only
+  // its totals tell.
+  const std::optional<TUploadTotals> totals = ReadUploadTotals(Console->Text());
+  if (!totals || totals->NotTaken() == 0) {
+    Console->hide();
+    return;
+  }
+  ShowConsoleOnTop();
+  const int language = FrameForm->Language;
+  Application->MessageBox(programlist::FormatMessage(
+                              programlist::MessageText(language, 42),
+                              {std::to_string(totals->NotTaken()), std::to_string(totals->Total)}),
+                          programlist::MessageCaption(language, 1), MB_OK | MB_ICONSTOP);
+}
+
+std::optional<TUploadTotals> ReadUploadTotals(const QString& consoleText) {
+  // The progress line ("Total:7 / Added:...") has no blank after the colon
+  // and a number not alone on its line, so it never matches.
+  auto last = [&](const char* name) -> std::optional<unsigned long> {
+    const QRegularExpression line(QStringLiteral("^%1:[ ]+(\\d+)[ ]*$").arg(QLatin1String(name)),
+                                  QRegularExpression::MultilineOption);
+    std::optional<unsigned long> value;
+    for (auto it = line.globalMatch(consoleText); it.hasNext();) {
+      bool ok = false;
+      const unsigned long number = it.next().captured(1).toULong(&ok);
+      value = ok ? std::optional<unsigned long>(number) : std::nullopt;
+    }
+    return value;
+  };
+  const std::optional<unsigned long> total = last("Total");
+  const std::optional<unsigned long> failed = last("Failed");
+  const std::optional<unsigned long> unknown = last("Unknown");
+  if (!total || !failed || !unknown) return std::nullopt;
+  return TUploadTotals{*total, *failed, *unknown};
 }
 
 void SetTransferTextsGerman() {

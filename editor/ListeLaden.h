@@ -9,8 +9,13 @@
 // the tool runs, the main window and its list windows take no input, the
 // other dialogs go on working, and the tool's output shows in a console
 // window. A transfer that failed leaves the list as it was, says so, and
-// leaves the console window open on the tool's last lines.
+// leaves the console window open on the tool's last lines. An upload that ran
+// to its end but left channels behind (refused or unanswered) is a failure to
+// the user too: chanload's totals stay on screen and a message counts them.
+// A download that brought nothing says that the receiver's list was empty.
 #pragma once
+
+#include <optional>
 
 #include <QDialog>
 #include <QTemporaryDir>
@@ -57,14 +62,30 @@ class TGetChanload : public QDialog {
   // message) that it is missing.
   QString ToolPath(const char* name, int message) const;
   // Hides the dialog and runs the tool on workingFile with the main window
-  // locked; closes the console after a successful run and brings the main
-  // window to the front.
+  // locked, then brings the main window to the front. The console stays.
   TToolRun RunTransfer(const QString& tool, const QString& workingFile);
+  // Brings the console with the tool's last lines to the front, for the
+  // message about them.
+  void ShowConsoleOnTop();
 
   QTemporaryDir workingFolder_;
 };
 
 extern TGetChanload* GetChanload;
+
+// The totals chanload prints at the end of an upload.
+struct TUploadTotals {
+  unsigned long Total = 0;
+  unsigned long Failed = 0;   // refused ten times
+  unsigned long Unknown = 0;  // never answered
+
+  // The channels the receiver did not take.
+  unsigned long NotTaken() const { return Failed + Unknown; }
+};
+
+// Reads the last totals ("Total:", "Failed:", "Unknown:" lines) from the
+// text of chanload's console; nothing when one of them is missing.
+std::optional<TUploadTotals> ReadUploadTotals(const QString& consoleText);
 
 // The transfer dialog's button captions.
 void SetTransferTextsGerman();

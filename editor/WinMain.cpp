@@ -11,6 +11,7 @@
 #include "platform/Application.h"
 #include "platform/GuardedApplication.h"
 #include "platform/IniFile.h"
+#include "platform/InputHabits.h"
 #include "platform/QtTexts.h"
 #include "platform/SingleInstance.h"
 
@@ -70,6 +71,8 @@ std::string AlreadyRunningText() {
 
 void CreateStartupForms() {
   CreateForm(FrameForm, nullptr);
+  // Buttons take Enter as they take Space, in every window of the program.
+  PressButtonsOnEnter(FrameForm);
   CreateForm(Suchen_Form, FrameForm);
   CreateForm(GetChanload, FrameForm);
   CreateForm(InfoForm, FrameForm);

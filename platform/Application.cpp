@@ -167,9 +167,10 @@ THelpResult TApplication::OpenHelp() {
   return THelpResult::Opened;
 }
 
-void TApplication::OpenUrl(const QString& url) {
-  shown_.push_back({TShownKind::Url, QStringToAnsi(url), "", 0, true});
-  if (!TestMode) QDesktopServices::openUrl(QUrl(url));
+bool TApplication::OpenUrl(const QString& url) {
+  const bool handedOver = TestMode ? TestHelpViewer : QDesktopServices::openUrl(QUrl(url));
+  if (handedOver) shown_.push_back({TShownKind::Url, QStringToAnsi(url), "", 0, true});
+  return handedOver;
 }
 
 void TApplication::ClearRecords() {

@@ -98,10 +98,11 @@ class TApplication {
   // caller can say so in the program's language.
   THelpResult OpenHelp();
 
-  // Opens a web address with the desktop's default handler; a failure is not
-  // reported (the caller shows nothing either). In test mode it is only
-  // recorded.
-  void OpenUrl(const QString& url);
+  // Opens a web address with the desktop's default handler. Shows nothing
+  // itself: false when the desktop has nothing to open it with, so the
+  // caller can say so in the program's language. In test mode it is only
+  // recorded, and TestHelpViewer says whether it could be opened.
+  bool OpenUrl(const QString& url);
 
   // Shows a dialog modally and returns its result. In test mode the dialog
   // is shown without blocking and recorded (Text = its objectName); the
@@ -122,7 +123,8 @@ class TApplication {
   // Test mode: nothing ever blocks; unanswered boxes and dialogs are recorded
   // and cancel; help and addresses are recorded, not opened.
   bool TestMode = false;
-  // Test mode: whether the desktop has something to open the help file with.
+  // Test mode: whether the desktop has something to open the help file and
+  // web addresses with.
   bool TestHelpViewer = true;
   // Queues the answer the next message box (or ShowMessage/ShowException box)
   // returns.

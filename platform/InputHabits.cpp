@@ -2,13 +2,16 @@
 
 #include "platform/Application.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QValidator>
 
 namespace {
@@ -52,11 +55,32 @@ class ExitFilter : public QObject {
 // What a typed character does to a filtered field.
 enum class Typed { Passes, Dropped };
 
+// Keys that move the cursor or delete at it rather than type. X11 puts the
+// character 0x7F into Delete's event, which must not make it a typed one.
+bool IsEditingKey(int key) {
+  switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The character a key press types, or 0 when it types none. Ctrl with a
 // letter types that letter's control character (Ctrl+V is 22), whatever text
 // the platform put into the event.
 QChar TypedCharacter(const QKeyEvent& key) {
-  if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) return QChar();
+  if (IsEditingKey(key.key())) return QChar();
   const Qt::KeyboardModifiers mods = key.modifiers();
   if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && key.key() >= Qt::Key_A &&
       key.key() <= Qt::Key_Z) {
@@ -88,6 +112,34 @@ Typed DigitOrBackspace(QChar c) {
 Typed Nothing(QChar) {
   return Typed::Dropped;
 }
+
+// An open drop-down still needs Enter, Escape and the other control
+// characters to choose or close; only what would search the items goes.
+Typed NoSearchCharacter(QChar c) {
+  return c.unicode() < 0x20 || c.unicode() == 0x7F ? Typed::Passes : Typed::Dropped;
+}
+
+// Presses the focused button on Enter, as Space does.
+class EnterPressesButtons : public QObject {
+ public:
+  explicit EnterPressesButtons(QObject* owner) : QObject(owner) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || key->isAutoRepeat()) {
+      return false;
+    }
+    // Push buttons and tool buttons (the preview's bar); a check box keeps
+    // Enter for its window.
+    QAbstractButton* button = qobject_cast<QPushButton*>(watched);
+    if (button == nullptr) button = qobject_cast<QToolButton*>(watched);
+    if (button == nullptr || !button->isEnabled() || !button->hasFocus()) return false;
+    Application->HandleEvent([button] { button->click(); });
+    return true;
+  }
+};
 
 void InstallKeyFilter(QWidget* control, Typed (*rule)(QChar)) {
   control->installEventFilter(new KeyFilter(control, rule));
@@ -143,6 +195,12 @@ void AcceptDigitsOnly(QWidget* control) {
 
 void IgnoreTypedKeys(QComboBox* list) {
   InstallKeyFilter(list, Nothing);
+  // The open list's view would otherwise jump to the item typed.
+  list->view()->installEventFilter(new KeyFilter(list->view(), NoSearchCharacter));
+}
+
+void PressButtonsOnEnter(QObject* owner) {
+  qApp->installEventFilter(new EnterPressesButtons(owner));
 }
 
 void LimitTypedLength(QLineEdit* field, int maxLength) {

@@ -7,10 +7,13 @@
 //   so the control the user was heading for is not checked on the way back.
 // - A number field takes only the digits 0 to 9 and backspace as typed
 //   characters; every other character, control characters such as the
-//   clipboard shortcuts included, is dropped. Keys that type no character
-//   (arrows, Delete, Home, Tab) work as usual.
-// - A drop-down list ignores typed characters, so typing never changes the
-//   choice; the arrow keys and the mouse still do.
+//   clipboard shortcuts included, is dropped. Editing keys (arrows, Delete,
+//   Home, End, Tab) are never filtered, whatever character the platform puts
+//   into their event (X11 gives Delete the character 0x7F).
+// - A drop-down list ignores typed characters, closed or open, so typing
+//   never changes the choice; the arrow keys and the mouse still do.
+// - A focused push or tool button takes Enter as it takes Space, in every
+//   window.
 // - A field's length limit holds for what the user types or pastes; a text
 //   set by code (SetTextFromCode) is kept whole, however long, and may be
 //   shortened by hand but not lengthened.
@@ -22,6 +25,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QObject;
 class QString;
 class QWidget;
 
@@ -40,6 +44,10 @@ void AcceptDigitsOnly(QWidget* control);
 // Drops every typed character, so a drop-down list's choice never follows the
 // keyboard's letters.
 void IgnoreTypedKeys(QComboBox* list);
+
+// Makes Enter press the focused push or tool button of any window, as Space
+// does, for as long as owner lives.
+void PressButtonsOnEnter(QObject* owner);
 
 // Lets the user type at most maxLength characters into field; a longer text
 // set with SetTextFromCode stays as it is.

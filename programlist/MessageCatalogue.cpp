@@ -142,6 +142,20 @@ const Message kMessages[] = {
       "Standardeinstellungen.",
       "The settings file \"%1\" was ignored: %2 The program starts with the default settings."}},
     {39, {"Die Datei ist gr\xF6\xDF" "er als 1 MB.", "The file is larger than 1 MB."}},
+    // An upload that ended but left channels behind: %1 the channels the
+    // receiver refused or did not answer, %2 all channels sent.
+    {42,
+     {"Der Receiver hat %1 von %2 Programmen nicht \xFC"
+      "bernommen! Die Zahlen stehen im Fenster von CHANLOAD.",
+      "The receiver did not take %1 of %2 channels! The totals are shown in CHANLOAD's window."}},
+    {43,
+     {"Der Receiver hat eine leere Liste gesendet. Die Liste im Fenster ist jetzt leer.",
+      "The receiver sent an empty list. The list in the window is now empty."}},
+    // %1 the home page's address.
+    {44,
+     {"F\xFCr die Homepage %1 ist kein Programm zum Anzeigen eingerichtet. Bitte \xF6"
+      "ffnen Sie sie mit einem Webbrowser.",
+      "No program is set up to show the home page %1. Please open it with a web browser."}},
     // 15 and 50 to 52 are the report engine's own messages, kept with its
     // texts; their numbers stay taken.
 };

@@ -85,6 +85,28 @@ class TQRPageView : public QWidget {
   double zoom_ = 1;
 };
 
+namespace {
+
+// Brings the preview back to the front, with the focus, when a handler that
+// opened a dialog or a message box ends: the window manager hands the
+// activation to the dialog's owner instead, and the preview would seem gone.
+class BackToFront {
+ public:
+  explicit BackToFront(QWidget& window) : window_(window) {}
+  ~BackToFront() {
+    if (!window_.isVisible()) return;
+    window_.raise();
+    window_.activateWindow();
+  }
+  BackToFront(const BackToFront&) = delete;
+  BackToFront& operator=(const BackToFront&) = delete;
+
+ private:
+  QWidget& window_;
+};
+
+}  // namespace
+
 TQRPreview::TQRPreview(TQuickRep* report, std::unique_ptr<TQRPreparedReport> pages, int language,
                        QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
@@ -254,6 +276,7 @@ void TQRPreview::resizeEvent(QResizeEvent* event) {
 }
 
 void TQRPreview::PrinterSetupClick(QObject*) {
+  const BackToFront front(*this);
   auto printer = printer_ ? std::move(printer_) : DefaultPrinter();
   if (!printer) printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   QPrintDialog dialog(printer.get(), this);
@@ -269,6 +292,7 @@ void TQRPreview::PrinterSetupClick(QObject*) {
 }
 
 void TQRPreview::PrintClick(QObject*) {
+  const BackToFront front(*this);
   if (report_ != nullptr && !loaded_) {
     if (printer_) {
       report_->PrintOn(*printer_);
@@ -287,6 +311,7 @@ void TQRPreview::PrintClick(QObject*) {
 }
 
 void TQRPreview::SaveReportClick(QObject*) {
+  const BackToFront front(*this);
   const std::optional<QString> path = Application->SaveFileDialog(
       ReportText(language_, TReportText::ReportFilter), QString(), QStringLiteral("qvr"));
   if (!path) return;
@@ -298,6 +323,7 @@ void TQRPreview::SaveReportClick(QObject*) {
 }
 
 void TQRPreview::LoadReportClick(QObject*) {
+  const BackToFront front(*this);
   const std::optional<QString> path =
       Application->OpenFileDialog(ReportText(language_, TReportText::ReportFilter), QString());
   if (!path) return;
@@ -315,6 +341,7 @@ void TQRPreview::LoadReportClick(QObject*) {
 }
 
 void TQRPreview::SavePdfClick(QObject*) {
+  const BackToFront front(*this);
   const std::optional<QString> path = Application->SaveFileDialog(
       ReportText(language_, TReportText::PdfFilter), QString(), QStringLiteral("pdf"));
   if (!path) return;

@@ -10,9 +10,11 @@
 #include "programlist/MessageCatalogue.h"
 #include "tests/editor/support/EditorFixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -49,11 +51,29 @@ class PropertiesDialog : public EditorFixture {
       QCoreApplication::sendEvent(area, &event);
     }
     ProcessEvents();
-    Pr_Form->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(Pr_Form));
+    WaitUntilActive(Pr_Form);
   }
-  // Moves the focus as a Tab press or a click on another control does.
+  // A window manager activates a new window when it pleases, and may take
+  // the activation away again while it settles a window hidden just before.
+  // Focus moves only reach the exit checks inside the active window.
+  static void WaitUntilActive(QWidget* window) {
+    if (!window->isActiveWindow()) window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+  }
+  // Moves the focus as a Tab press or a click on another control does, once
+  // the control's window is active. The window manager may refuse a
+  // program's request to activate it again, since no user input came in
+  // since; a click into the window would settle it, as the fallback does.
   static void Focus(QWidget* control) {
+    QWidget* window = control->window();
+    int asked = 0;
+    const bool active = QTest::qWaitFor([window, &asked] {
+      if (window->isActiveWindow()) return true;
+      if (++asked == 50) QApplication::setActiveWindow(window);
+      window->activateWindow();
+      return false;
+    });
+    EXPECT_TRUE(active) << control->objectName().toStdString();
     control->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
   }
@@ -384,6 +404,105 @@ TEST_F(PropertiesDialog, ANameOfMoreThan32CharactersIsKeptAndGetsTheFocusBack) {
       name->clear();  // so that leaving it for the next field passes
     }
   }
+}
+
+// Values the file allows but the dialog would refuse as new input.
+TEST_F(PropertiesDialog, AStoredValueOutsideTheBoundsPassesUntilTheUserChangesIt) {
+  TEditForm* window = NewList();
+  TStringGrid* grid = window->Programmliste;
+  Channel(grid, 1, std::string(49, 'N'));
+  grid->SetCells(colFrequency, 1, "13000");
+  grid->SetCells(colServiceId, 1, "50000");
+  grid->SetCells(colBouquetName, 1, std::string(40, 'B'));
+  window->Tag = 0;
+  DoubleClick(grid, 1);
+  // Walking through every field untouched refuses nothing.
+  QWidget* walk[] = {Pr_Form->Edit1,     Pr_Form->ComboBox1, Pr_Form->Edit3,
+                     Pr_Form->ComboBox2, Pr_Form->Edit7,     Pr_Form->Edit8,
+                     Pr_Form->Edit11,    Pr_Form->Edit12,    Pr_Form->Button1};
+  for (QWidget* control : walk) {
+    Focus(control);
+    EXPECT_EQ(QApplication::focusWidget(), control) << control->objectName().toStdString();
+  }
+  EXPECT_TRUE(Boxes().empty());
+  // A change of another field is accepted with the stored ones as they are.
+  Focus(Pr_Form->Edit3);
+  Pr_Form->Edit3->setText("11000");
+  Focus(Pr_Form->ComboBox2);
+  EXPECT_TRUE(Boxes().empty());
+  Pr_Form->Button1->click();
+  EXPECT_FALSE(Pr_Form->isVisible());
+  EXPECT_EQ(grid->Cells(colName, 1), std::string(49, 'N'));
+  EXPECT_EQ(grid->Cells(colFrequency, 1), "11000");
+  EXPECT_EQ(grid->Cells(colServiceId, 1), "50000");
+  EXPECT_EQ(grid->Cells(colBouquetName, 1), std::string(40, 'B'));
+  EXPECT_EQ(window->Tag, 1);
+
+  // New input keeps the bounds: a changed name, or a number typed anew.
+  DoubleClick(grid, 1);
+  const struct {
+    QLineEdit* field;
+    QWidget* next;
+    std::string typed;
+    std::string afterwards;
+    std::string message;
+  } refused[] = {
+      {Pr_Form->Edit1, Pr_Form->ComboBox1, std::string(48, 'N'), std::string(48, 'N'),
+       MessageText(1, 8)},
+      {Pr_Form->Edit7, Pr_Form->Edit8, "50001", "50000", "Service-ID " + MessageText(1, 7)},
+      {Pr_Form->Edit3, Pr_Form->ComboBox2, "13000", "11000", "Frequenz (MHz) " + MessageText(1, 7)},
+  };
+  for (const auto& c : refused) {
+    const std::string name = c.field->objectName().toStdString();
+    app_.ClearRecords();
+    Focus(c.field);
+    c.field->setText(AnsiToQString(c.typed));
+    Focus(c.next);
+    ASSERT_EQ(Boxes().size(), 1u) << name;
+    EXPECT_EQ(Boxes()[0].Text, c.message) << name;
+    EXPECT_EQ(Text(c.field), c.afterwards) << name;
+    EXPECT_EQ(QApplication::focusWidget(), c.field) << name;
+    // Back to the stored text, the field passes again.
+    app_.ClearRecords();
+    c.field->setText(
+        AnsiToQString(c.field == Pr_Form->Edit1 ? std::string(49, 'N') : c.afterwards));
+    Focus(c.next);
+    EXPECT_TRUE(Boxes().empty()) << name;
+    EXPECT_EQ(QApplication::focusWidget(), c.next) << name;
+  }
+}
+
+// Delete as X11 delivers it (with the character 0x7F) and letters typed
+// into an open list.
+TEST_F(PropertiesDialog, DeleteWorksInNumberFieldsAndAnOpenListIgnoresLetters) {
+  TEditForm* window = NewList();
+  Channel(window->Programmliste, 1, "Das Erste");
+  DoubleClick(window->Programmliste, 1);
+  for (QWidget* control :
+       {static_cast<QWidget*>(Pr_Form->Edit3), static_cast<QWidget*>(Pr_Form->ComboBox3),
+        static_cast<QWidget*>(Pr_Form->Edit11)}) {
+    auto* list = qobject_cast<QComboBox*>(control);
+    QLineEdit* field = list != nullptr ? list->lineEdit() : static_cast<QLineEdit*>(control);
+    Focus(control);
+    field->setText("12345");
+    field->setCursorPosition(0);
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent key(type, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+      QApplication::sendEvent(control, &key);
+    }
+    EXPECT_EQ(Text(field), "2345") << control->objectName().toStdString();
+    field->setText("12000");  // within every bound, so the field may be left
+  }
+  for (QComboBox* list : {Pr_Form->ComboBox1, Pr_Form->ComboBox2, Pr_Form->ComboBox4}) {
+    Focus(list);
+    const int chosen = list->currentIndex();
+    list->showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->view()->window()));
+    QTest::keyClicks(list->view(), "tvEa5");
+    QTest::keyClick(list->view(), Qt::Key_Return);
+    EXPECT_EQ(list->currentIndex(), chosen) << list->objectName().toStdString();
+  }
+  EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(PropertiesDialog, NumberFieldsTakeDigitsListsIgnoreKeysAndEnterMovesOn) {

@@ -1,4 +1,5 @@
 #include "editor/Info.h"
+#include "editor/MDIFrame.h"
 
 #include "tests/editor/support/EditorFixture.h"
 
@@ -83,6 +84,40 @@ TEST_F(AboutBox, LinkClickOpensTheHomePageAndOkClosesTheModalBox) {
   ASSERT_EQ(app_.Shown().size(), 1u);
   EXPECT_EQ(app_.Shown()[0].Kind, TShownKind::Url);
   EXPECT_EQ(app_.Shown()[0].Text, TInfoForm::HomePage().toStdString());
+}
+
+TEST_F(AboutBox, WithoutABrowserTheLinkSaysSoInTheLanguageAndTheBoxStaysOpen) {
+  app_.TestHelpViewer = false;  // nothing on the desktop opens an address
+  const std::string page = TInfoForm::HomePage().toStdString();
+  const struct {
+    int language;
+    std::string text;
+    const char* caption;
+  } cases[] = {
+      {1,
+       "F\xFCr die Homepage " + page +
+           " ist kein Programm zum Anzeigen eingerichtet. Bitte \xF6"
+           "ffnen Sie sie mit einem Webbrowser.",
+       "Hinweis"},
+      {2,
+       "No program is set up to show the home page " + page +
+           ". Please open it with a web browser.",
+       "Info"},
+  };
+  for (const auto& c : cases) {
+    FrameForm->Language = c.language;
+    app_.ClearRecords();
+    Trigger("About1");
+    ASSERT_TRUE(InfoForm->isVisible());
+    InfoForm->Label2Click(InfoForm->Label2);
+    ASSERT_EQ(app_.Shown().size(), 2u) << c.language;  // the box itself, then the message
+    EXPECT_EQ(app_.Shown()[1].Kind, TShownKind::MessageBox);
+    EXPECT_EQ(app_.Shown()[1].Text, c.text);
+    EXPECT_EQ(app_.Shown()[1].Caption, c.caption);
+    EXPECT_EQ(app_.Shown()[1].Flags, MB_OK | MB_ICONINFORMATION);
+    EXPECT_TRUE(InfoForm->isVisible());
+    InfoForm->BitBtn1->click();
+  }
 }
 
 TEST_F(AboutBox, EscapeLeavesTheBoxOpenAndEnterClosesItAsOk) {

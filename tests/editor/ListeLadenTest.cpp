@@ -28,6 +28,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -99,6 +100,20 @@ class TransferTest : public EditorFixture {
       while (receiver.NextLine(line, 10000) && line != kDumpStop) {
         received->push_back(line.size() >= 9 ? line.substr(0, line.size() - 9) : line);
         receiver.SendLine("added!");
+      }
+    });
+  }
+
+  // Answers each upload line (checksum field included) with what reply
+  // gives for it: "added!", "Failed!", or nothing when it gives "".
+  void AnswerUploadWith(std::function<std::string(const std::string&)> reply) {
+    Script([reply](ReceiverSimulator& receiver) {
+      if (!receiver.WaitFor("chanloadrams", 10000)) return;
+      receiver.SendLine(kLoadStart);
+      std::string line;
+      while (receiver.NextLine(line, 10000) && line != kDumpStop) {
+        const std::string answer = reply(line);
+        if (!answer.empty()) receiver.SendLine(answer);
       }
     });
   }
@@ -297,7 +312,100 @@ TEST_F(TransferTest, AnEmptyButSuccessfulDownloadEmptiesTheList) {
   EXPECT_EQ(window->Programmliste->Cells(1, 5), "");
   EXPECT_EQ(window->R_Programmliste->Cells(1, 2), "");
   EXPECT_EQ(window->Tag, 1);
-  EXPECT_TRUE(Boxes().empty());
+  // Said, so that an empty window is not taken for a fault of the editor.
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].Text,
+            "Der Receiver hat eine leere Liste gesendet. Die Liste im Fenster ist jetzt leer.");
+  EXPECT_EQ(Boxes()[0].Caption, "Hinweis");
+  EXPECT_EQ(Boxes()[0].Flags, MB_OK | MB_ICONINFORMATION);
+  EXPECT_FALSE(GetChanload->Console->isVisible());
+  EXPECT_TRUE(WorkingFiles().isEmpty());
+}
+
+TEST_F(TransferTest, AnUploadTheReceiverDidNotWhollyTakeSaysHowManyAndKeepsTheTotals) {
+  const struct {
+    const char* what;
+    int language;
+    std::function<std::string(const std::string&)> reply;
+    std::string message;
+    const char* failedLine;
+    const char* unknownLine;
+  } cases[] = {
+      {"every channel refused", 2, [](const std::string&) { return std::string("Failed!"); },
+       "The receiver did not take 3 of 3 channels! The totals are shown in CHANLOAD's window.",
+       "Failed:  3", "Unknown: 0"},
+      {"one channel refused", 1,
+       [](const std::string& line) {
+         return std::string(line.find("Testkanal 2") != std::string::npos ? "Failed!" : "added!");
+       },
+       "Der Receiver hat 1 von 3 Programmen nicht \xFC"
+       "bernommen! Die Zahlen stehen im Fenster von CHANLOAD.",
+       "Failed:  1", "Unknown: 0"},
+      {"one channel unanswered", 2,
+       [](const std::string& line) {
+         return std::string(line.find("Radio Test") != std::string::npos ? "" : "added!");
+       },
+       "The receiver did not take 1 of 3 channels! The totals are shown in CHANLOAD's window.",
+       "Failed:  0", "Unknown: 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TEditForm* window = OpenList(WriteListFile("astra.txt"));
+    window->Tag = 0;
+    const Lines cells = Cells(window);
+    FrameForm->Language = c.language;
+    app_.ClearRecords();
+    AnswerUploadWith(c.reply);
+    Upload();
+    FinishScript();
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].Text, c.message);
+    EXPECT_EQ(Boxes()[0].Caption, c.language == 1 ? "Hinweis" : "Info");
+    EXPECT_EQ(Boxes()[0].Flags, MB_OK | MB_ICONSTOP);
+    // The totals the message counts stay readable in the console.
+    EXPECT_TRUE(GetChanload->Console->isVisible());
+    const QString console = GetChanload->Console->Text();
+    EXPECT_TRUE(console.contains("Total:   3")) << console.toStdString();
+    EXPECT_TRUE(console.contains(c.failedLine)) << console.toStdString();
+    EXPECT_TRUE(console.contains(c.unknownLine)) << console.toStdString();
+    EXPECT_EQ(Cells(window), cells);
+    EXPECT_EQ(window->Tag, 0);
+    EXPECT_TRUE(WorkingFiles().isEmpty());
+    EXPECT_TRUE(FrameForm->MDIClient->isEnabled());
+    window->close();
+    ProcessEvents();
+  }
+}
+
+TEST(UploadTotals, AreReadFromTheLastTotalsChanloadPrinted) {
+  const std::string progress = "Total:3 / Added:1 / Failed:2\r";
+  const struct {
+    const char* what;
+    QString text;
+    std::optional<TUploadTotals> totals;
+  } cases[] = {
+      {"totals after the progress line",
+       "receiver connected, baudrate: 38400\n" + QString(60, ' ') +
+           "\nTotal:   12\nAdded:   7\nFailed:  2\nUnknown: 3\n",
+       TUploadTotals{12, 2, 3}},
+      {"an aborted upload",
+       "Total:   5\nAdded:   1\nFailed:  0\nUnknown: 4\nerror (0x0): transfer aborted\n",
+       TUploadTotals{5, 0, 4}},
+      {"blanks left behind on the line", "Total:   1   \nAdded:   1\nFailed:  0  \nUnknown: 0\n",
+       TUploadTotals{1, 0, 0}},
+      {"the progress line alone", QString::fromStdString(progress), std::nullopt},
+      {"no Unknown line", "Total:   5\nAdded:   5\nFailed:  0\n", std::nullopt},
+      {"nothing", "", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const std::optional<TUploadTotals> read = ReadUploadTotals(c.text);
+    ASSERT_EQ(read.has_value(), c.totals.has_value()) << c.what;
+    if (!read) continue;
+    EXPECT_EQ(read->Total, c.totals->Total) << c.what;
+    EXPECT_EQ(read->Failed, c.totals->Failed) << c.what;
+    EXPECT_EQ(read->Unknown, c.totals->Unknown) << c.what;
+    EXPECT_EQ(read->NotTaken(), c.totals->Failed + c.totals->Unknown) << c.what;
+  }
 }
 
 TEST_F(TransferTest, AnUploadDeliversExactlyTheListsLines) {

@@ -5,11 +5,15 @@
 #include "programlist/ChannelColumn.h"
 #include "tests/editor/support/EditorFixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 
 #include <array>
 #include <string>
@@ -64,11 +68,15 @@ class SortTest : public EditorFixture {
 
   // A mouse button pressed over the header of column from and released over
   // that of column to, through the grid's header view.
+  // Column 0's header is the corner above the row numbers.
   static void ClickHeader(TStringGrid* grid, int from, int to) {
-    QWidget* header = grid->horizontalHeader()->viewport();
+    QWidget* corner = grid->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
     auto send = [&](QEvent::Type type, int col) {
-      grid->scrollTo(grid->model()->index(0, col - 1));
-      const QPoint at = header->mapFrom(grid, grid->CellRect(col, 0).center());
+      QWidget* header = col == 0 ? corner : grid->horizontalHeader()->viewport();
+      ASSERT_NE(header, nullptr);
+      if (col > 0) grid->scrollTo(grid->model()->index(0, col - 1));
+      const QPoint at = col == 0 ? header->rect().center()
+                                 : header->mapFrom(grid, grid->CellRect(col, 0).center());
       QMouseEvent event(type, at, header->mapToGlobal(at), Qt::LeftButton,
                         type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                         Qt::NoModifier);
@@ -189,9 +197,7 @@ TEST_F(SortTest, TheReleaseDecidesAndOtherHeadersSortNothing) {
     Fill(grid_, row, "n" + std::to_string(row));
     grid_->SetCells(colFrequency, row, frequencies[row - 1]);
   }
-  for (int col : {0, 4, 5, 6, 8, 9, 10}) {
-    if (col > 0) ClickHeader(grid_, col, col);
-  }
+  for (int col : {0, 4, 5, 6, 8, 9, 10}) ClickHeader(grid_, col, col);
   EXPECT_EQ(Column(grid_, colName, 2), (std::vector<std::string>{"n1", "n2"}));
   EXPECT_EQ(window_->Tag, 0);
   ClickHeader(grid_, colSatellite, colFrequency);
@@ -239,8 +245,58 @@ TEST_F(SortTest, AnEmptyListIsStillMarkedAndNoWindowMeansNoSort) {
   Trigger("Close1");
   ASSERT_EQ(FrameForm->ActiveEditor(), nullptr);
   EXPECT_TRUE(Sortieren->isVisible());  // the dialog stays open
+  app_.ClearRecords();
   Sortieren->Satellit->click();
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(app_.Shown().empty());
+
+  // A list window behind an active window that is none: no button sorts it,
+  // marks it or says anything.
+  TEditForm* behind = NewList();
+  Fill(behind->Programmliste, 1, "Zeta");
+  Fill(behind->Programmliste, 2, "Alpha");
+  behind->Tag = 0;
+  QMdiSubWindow* other = FrameForm->MDIClient->addSubWindow(new QWidget);
+  other->show();
+  FrameForm->MDIClient->setActiveSubWindow(other);
+  ASSERT_EQ(FrameForm->ActiveEditor(), nullptr);
+  for (QPushButton* button : Sortieren->findChildren<QPushButton*>()) {
+    button->click();
+    const std::string name = button->objectName().toStdString();
+    EXPECT_EQ(behind->Tag, 0) << name;
+    EXPECT_EQ(Column(behind->Programmliste, colName, 2),
+              (std::vector<std::string>{"Zeta", "Alpha"}))
+        << name;
+  }
+  EXPECT_TRUE(app_.Shown().empty());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  delete other;
+}
+
+TEST_F(SortTest, AFocusedButtonTakesEnterAsItTakesSpace) {
+  Fill(grid_, 1, "Zeta");
+  Fill(grid_, 2, "Alpha");
+  Trigger("Sortierennach1");
+  Sortieren->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Sortieren));
+  const struct {
+    QPushButton* button;
+    Qt::Key key;
+    std::vector<std::string> names;
+  } presses[] = {
+      {Sortieren->Progammname, Qt::Key_Return, {"Alpha", "Zeta"}},
+      {Sortieren->Frequenz, Qt::Key_Enter, {"Zeta", "Alpha"}},  // r1c3 before r2c3
+      {Sortieren->Progammname, Qt::Key_Space, {"Alpha", "Zeta"}},
+  };
+  for (const auto& p : presses) {
+    const std::string name = p.button->objectName().toStdString();
+    window_->Tag = 0;
+    p.button->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == p.button; })) << name;
+    QTest::keyClick(p.button, p.key);
+    EXPECT_EQ(Column(grid_, colName, 2), p.names) << name;
+    EXPECT_EQ(window_->Tag, 1) << name;
+  }
 }
 
 }  // namespace

@@ -91,9 +91,14 @@ TEST_F(ApplicationTest, HelpOpensAnExistingFileAndTellsWhyNot) {
   app_.TestHelpViewer = true;
   EXPECT_EQ(app_.OpenHelp(), THelpResult::Opened);
   EXPECT_EQ(app_.Shown().back().Kind, TShownKind::Help);
-  app_.OpenUrl("https://example.org/");
+  EXPECT_TRUE(app_.OpenUrl("https://example.org/"));
   EXPECT_EQ(app_.Shown().back().Kind, TShownKind::Url);
   EXPECT_EQ(app_.Shown().back().Text, "https://example.org/");
+  // Nothing to open an address with: the caller hears of it, nothing is shown.
+  const size_t shown = app_.Shown().size();
+  app_.TestHelpViewer = false;
+  EXPECT_FALSE(app_.OpenUrl("https://example.org/"));
+  EXPECT_EQ(app_.Shown().size(), shown);
 }
 
 // Outside test mode a real box is built; the user's button decides the answer.

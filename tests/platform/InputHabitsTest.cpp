@@ -5,15 +5,18 @@
 #include "tests/support/TestApplication.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -135,6 +138,106 @@ TEST_F(InputHabitsTest, NumberFieldsTakeDigitsAndBackspaceOnly) {
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(edit->text(), "2");
   }
+}
+
+// Key events as X11 delivers them: Delete carries the character 0x7F, the
+// arrows, Home and End none. Test tools synthesise Delete without text.
+TEST_F(InputHabitsTest, EditingKeysAreNeverFilteredWhateverCharacterTheirEventCarries) {
+  AcceptDigitsOnly(digits_);
+  AcceptDigitsOnly(rate_);
+  const struct {
+    Qt::Key key;
+    const char* text;  // what the event carries
+    int cursorBefore;
+    const char* after;
+    int cursorAfter;
+  } cases[] = {
+      {Qt::Key_Delete, "\x7f", 1, "134", 1}, {Qt::Key_Delete, "", 0, "234", 0},
+      {Qt::Key_Left, "", 2, "1234", 1},      {Qt::Key_Right, "", 2, "1234", 3},
+      {Qt::Key_Home, "", 3, "1234", 0},      {Qt::Key_End, "", 1, "1234", 4},
+  };
+  for (QWidget* field : {static_cast<QWidget*>(digits_), static_cast<QWidget*>(rate_)}) {
+    auto* edit = field == digits_ ? digits_ : rate_->lineEdit();
+    MoveFocus(field);
+    for (const auto& c : cases) {
+      const std::string name = field->objectName().toStdString() + " key " + std::to_string(c.key) +
+                               " text " + std::to_string(c.text[0]);
+      edit->setText("1234");
+      edit->setCursorPosition(c.cursorBefore);
+      QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, QString::fromLatin1(c.text));
+      QKeyEvent release(QEvent::KeyRelease, c.key, Qt::NoModifier, QString::fromLatin1(c.text));
+      QApplication::sendEvent(field == digits_ ? static_cast<QWidget*>(edit) : field, &press);
+      QApplication::sendEvent(field == digits_ ? static_cast<QWidget*>(edit) : field, &release);
+      EXPECT_EQ(edit->text(), c.after) << name;
+      EXPECT_EQ(edit->cursorPosition(), c.cursorAfter) << name;
+    }
+  }
+}
+
+TEST_F(InputHabitsTest, AnOpenDropDownListIgnoresTypedKeysButTakesEnterAndEscape) {
+  IgnoreTypedKeys(list_);
+  list_->addItem("waagerecht");
+  MoveFocus(list_);
+  list_->setCurrentIndex(0);
+  QAbstractItemView* view = list_->view();
+  // Letters that begin other items; Enter then takes the item still marked.
+  list_->showPopup();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+  QTest::keyClicks(view, "vw");
+  EXPECT_EQ(view->currentIndex().row(), 0);
+  QTest::keyClick(view, Qt::Key_Return);
+  EXPECT_FALSE(view->isVisible());
+  EXPECT_EQ(list_->currentIndex(), 0);
+  // The arrows still move the mark, and Enter takes it.
+  list_->showPopup();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+  QTest::keyClick(view, Qt::Key_Down);
+  QTest::keyClick(view, Qt::Key_Enter);
+  EXPECT_EQ(list_->currentIndex(), 1);
+  // Escape closes it without a change.
+  list_->showPopup();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+  QTest::keyClick(view, Qt::Key_Down);
+  QTest::keyClick(view, Qt::Key_Escape);
+  EXPECT_FALSE(view->isVisible());
+  EXPECT_EQ(list_->currentIndex(), 1);
+}
+
+TEST_F(InputHabitsTest, EnterPressesTheFocusedButtonAsSpaceDoes) {
+  QObject owner;
+  PressButtonsOnEnter(&owner);
+  auto* plain = new QPushButton("plain", &dialog_);
+  plain->setAutoDefault(false);  // Qt itself would give such a button nothing on Enter
+  auto* dialogDefault = new QPushButton("default", &dialog_);
+  dialog_.layout()->addWidget(plain);
+  dialog_.layout()->addWidget(dialogDefault);
+  int plainClicks = 0;
+  int defaultClicks = 0;
+  QObject::connect(plain, &QPushButton::clicked, [&] { ++plainClicks; });
+  QObject::connect(dialogDefault, &QPushButton::clicked, [&] { ++defaultClicks; });
+  MoveFocus(plain);
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) QTest::keyClick(plain, key);
+  EXPECT_EQ(plainClicks, 3);
+  MoveFocus(dialogDefault);
+  QTest::keyClick(dialogDefault, Qt::Key_Return);  // once, not also as the dialog's default
+  EXPECT_EQ(defaultClicks, 1);
+  EXPECT_EQ(plainClicks, 3);
+  // A tool button, as on the preview's bar, likewise.
+  auto* tool = new QToolButton(&dialog_);
+  tool->setFocusPolicy(Qt::StrongFocus);
+  dialog_.layout()->addWidget(tool);
+  int toolClicks = 0;
+  QObject::connect(tool, &QToolButton::clicked, [&] { ++toolClicks; });
+  MoveFocus(tool);
+  QTest::keyClick(tool, Qt::Key_Return);
+  EXPECT_EQ(toolClicks, 1);
+  // A disabled button and a check box take nothing from Enter.
+  plain->setEnabled(false);
+  QTest::keyClick(plain, Qt::Key_Return);
+  EXPECT_EQ(plainClicks, 3);
+  MoveFocus(box_);
+  QTest::keyClick(box_, Qt::Key_Return);
+  EXPECT_FALSE(box_->isChecked());
 }
 
 TEST_F(InputHabitsTest, DropDownListsIgnoreTypedKeysButFollowTheArrows) {

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,6 +122,14 @@ TEST_F(PrintDialogTest, RangeFieldsTakeDigitsAndBackspaceOnly) {
   EXPECT_EQ(field->text(), "1");
   QTest::keyClicks(field, "2345");
   EXPECT_EQ(field->text(), "1234");  // a fifth digit does not fit
+
+  // Delete as X11 delivers it, with the character 0x7F in the event.
+  field->setCursorPosition(0);
+  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent key(type, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    QApplication::sendEvent(field, &key);
+  }
+  EXPECT_EQ(field->text(), "234");
 
   QTest::keyClicks(dialog->Bis_Zeile, "x7");
   EXPECT_TRUE(dialog->Bis_Zeile->text().endsWith("7"));
@@ -234,6 +243,24 @@ TEST_F(PrintDialogTest, TextsFollowTheLanguageEachTimeItIsShown) {
   list_.Language = 3;  // neither: the texts stay
   dialog->show();
   EXPECT_EQ(dialog->windowTitle(), "Druck Einstellungen");
+
+  // After an English show, with texts no routine writes: a routine of either
+  // language would replace them.
+  dialog->hide();
+  list_.Language = 2;
+  dialog->show();
+  dialog->hide();
+  list_.Language = 3;
+  dialog->setWindowTitle("Titel von Hand");
+  dialog->Preview->setText("Von Hand");
+  dialog->show();
+  EXPECT_EQ(dialog->windowTitle(), "Titel von Hand");
+  EXPECT_EQ(dialog->Preview->text(), "Von Hand");
+  for (const Row& row : rows) {
+    if (std::string(row.name) != "Preview") {
+      EXPECT_EQ(textOf(dialog, row.name), row.english) << row.name;
+    }
+  }
 }
 
 TEST_F(PrintDialogTest, CancelAndTheCloseBoxCloseTheDialog) {

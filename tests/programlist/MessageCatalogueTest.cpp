@@ -69,6 +69,36 @@ TEST(MessageText, HelpMessagesNameTheFileInTheirLanguage) {
   EXPECT_EQ(MessageText(3, 30), "");
 }
 
+TEST(MessageText, WhatAnUploadLeftBehindAnEmptyDownloadAndTheHomePageSayInBothLanguages) {
+  const struct {
+    int number;
+    std::vector<std::string> args;
+    std::string german;
+    std::string english;
+  } cases[] = {
+      {42,
+       {"3", "10"},
+       "Der Receiver hat 3 von 10 Programmen nicht \xFC"
+       "bernommen! Die Zahlen stehen im Fenster von CHANLOAD.",
+       "The receiver did not take 3 of 10 channels! The totals are shown in CHANLOAD's window."},
+      {43,
+       {},
+       "Der Receiver hat eine leere Liste gesendet. Die Liste im Fenster ist jetzt leer.",
+       "The receiver sent an empty list. The list in the window is now empty."},
+      {44,
+       {"https://h.example/"},
+       "F\xFCr die Homepage https://h.example/ ist kein Programm zum Anzeigen eingerichtet. "
+       "Bitte \xF6"
+       "ffnen Sie sie mit einem Webbrowser.",
+       "No program is set up to show the home page https://h.example/. Please open it with a web "
+       "browser."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatMessage(MessageText(1, c.number), c.args), c.german) << c.number;
+    EXPECT_EQ(FormatMessage(MessageText(2, c.number), c.args), c.english) << c.number;
+  }
+}
+
 TEST(MessageText, UnknownLanguageOrNumberGivesEmptyText) {
   const std::pair<int, int> cases[] = {{1, 0}, {1, 999}, {2, -1},  {3, 1},
                                        {0, 1}, {-1, 5},  {2, 1000}};

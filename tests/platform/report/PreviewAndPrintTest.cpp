@@ -20,9 +20,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -207,6 +209,43 @@ TEST_F(PreviewAndPrintTest, SavedReportsAndPdfsComeFromThePreparedPages) {
   preview->PrintButton->click();
   EXPECT_EQ(starts_, 1);
   EXPECT_EQ(PdfPageCount(pdf_), 3);
+}
+
+TEST_F(PreviewAndPrintTest, AfterEveryDialogItOpenedThePreviewIsInFrontWithTheFocus) {
+  TQRPreview* preview = OpenPreview();
+  ASSERT_NE(preview, nullptr);
+  preview->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(preview));
+  // Stands for the window that the window manager activates when a dialog
+  // closes: the dialog's owner, the main window.
+  QWidget owner;
+  owner.resize(200, 100);
+  owner.show();
+  const struct {
+    QToolButton* button;
+    std::optional<QString> fileName;  // answer of the file dialog it opens
+  } cases[] = {
+      {preview->SavePdf, dir_.filePath("list.pdf")},
+      {preview->SavePdf, std::nullopt},
+      {preview->SaveReport, dir_.filePath("list.qvr")},
+      {preview->LoadReport, dir_.filePath("list.qvr")},
+      {preview->LoadReport, std::nullopt},
+      {preview->PrinterSetup, std::nullopt},
+      {preview->PrintButton, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const std::string name = c.button->objectName().toStdString();
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner)) << name;
+    if (c.button != preview->PrinterSetup && c.button != preview->PrintButton) {
+      app_.QueueFileName(c.fileName);
+    }
+    c.button->click();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(preview)) << name;
+    EXPECT_EQ(QApplication::activeWindow(), preview) << name;
+    EXPECT_EQ(app_.PendingAnswers(), 0u) << name;
+  }
+  EXPECT_EQ(PdfPageCount(dir_.filePath("list.pdf")), 3);
 }
 
 TEST_F(PreviewAndPrintTest, PrintGoesToThePrinterAndEndsWithAfterPrint) {
