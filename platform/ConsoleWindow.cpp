@@ -12,9 +12,10 @@ namespace {
 
 // How far the view may lag behind the bytes.
 constexpr int kRepaintDelayMs = 40;
-// The size a console window opens with, in characters.
+// The size a console window opens with, in characters: a terminal's, tall
+// enough that a message box centred over it leaves the first lines free.
 constexpr int kColumns = 80;
-constexpr int kRows = 20;
+constexpr int kRows = 25;
 
 }  // namespace
 
