@@ -356,7 +356,7 @@ TEST_F(CommandLineTest, TheFirstArgumentOpensAndIsPushedEvenWhenKnown) {
   EXPECT_EQ(FrameForm->ListWindows().front()->Caption(), "astra.txt");
   EXPECT_EQ(WindowMenuCaptions(), QStringList{"&1 astra.txt"});
   EXPECT_EQ(RecentFiles(), (QStringList{astra, "/x/1.txt", astra, "/x/3.txt"}));
-  EXPECT_TRUE(FrameForm->isMaximized());
+  EXPECT_TRUE(FrameMaximised());
   EXPECT_TRUE(FrameForm->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 }
 

@@ -379,7 +379,7 @@ TEST_F(ListWindowTest, LoadListFileNamesTheWindowAfterTheFileAndReadsIt) {
   EXPECT_EQ(window->R_Programmliste->Cells(1, 1), "Radio Test");
   EXPECT_EQ(window->Programmliste->Cells(1, 0), "Programmname");
   EXPECT_EQ(window->Tag, 0);
-  EXPECT_TRUE(FrameForm->isMaximized());
+  EXPECT_TRUE(FrameMaximised());
   EXPECT_EQ(FileNamePart("C:/lists/tv.txt"), "tv.txt");
   EXPECT_EQ(FileNamePart("/lists/a:b.txt"), "a:b.txt");
   EXPECT_EQ(FileNamePart("tv.txt"), "tv.txt");

@@ -60,7 +60,7 @@ TEST_F(MainWindowTest, NewNumbersListsAndWindowEntriesAndNeverReusesANumber) {
   ASSERT_NE(first, nullptr);
   EXPECT_FALSE(FrameForm->Panel1->isVisible());
   EXPECT_TRUE(FrameForm->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-  EXPECT_TRUE(FrameForm->isMaximized());
+  EXPECT_TRUE(FrameMaximised());
   EXPECT_EQ(WindowMenuCaptions(), (QStringList{"&1 Liste neu1", "&2 Liste neu2", "&3 Liste neu3"}));
   // Most recently activated first.
   EXPECT_EQ(Captions(FrameForm->ListWindows()),

@@ -9,6 +9,7 @@
 #include "programlist/ChannelColumn.h"
 #include "programlist/MessageCatalogue.h"
 #include "tests/editor/support/EditorFixture.h"
+#include "tests/support/DragLoop.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -60,6 +61,7 @@ class RowEditing : public EditorFixture {
     const QPoint at = area->mapFrom(grid, grid->CellRect(2, row).center());
     QMouseEvent press(QEvent::MouseButtonPress, at, area->mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::AltModifier);
+    EndTheDragLoopOnceItRuns(area);
     QCoreApplication::sendEvent(area, &press);
   }
   // The drag enters area of a grid at a grid point and is let go there;

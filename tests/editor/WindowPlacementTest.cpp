@@ -5,6 +5,7 @@
 #include "editor/MDIFrame.h"
 #include "platform/StringGrid.h"
 #include "tests/editor/support/EditorFixture.h"
+#include "tests/support/EventWait.h"
 
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -19,11 +20,15 @@ class WindowPlacementTest : public EditorFixture {
  protected:
   static QRect Area() { return FrameForm->MDIClient->viewport()->rect(); }
 
-  // The main window restored, then given a size.
+  // The main window restored, then given a size. A window manager grants the
+  // maximise of the first list, the restore and the size later than they are
+  // asked for: each is waited for, so a late one cannot undo the next.
   static void RestoreFrameTo(const QSize& size) {
+    FrameMaximised();
     FrameForm->showNormal();
-    ProcessEvents();
+    ProcessEventsUntil([] { return !FrameForm->isMaximized(); });
     FrameForm->resize(size);
+    ProcessEventsUntil([&] { return FrameForm->size() == size; });
     ProcessEvents();
   }
 
@@ -32,8 +37,12 @@ class WindowPlacementTest : public EditorFixture {
   static void ExpectUsefulRestoredFrame() {
     TEditForm* window = FrameForm->ActiveEditor();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(FrameForm->isMaximized());
+    ASSERT_TRUE(FrameMaximised());
+    // The restore is granted later on a desktop: it is done once the window
+    // has left the maximised state and taken its size from before.
+    const QSize normal = FrameForm->normalGeometry().size();
     FrameForm->showNormal();
+    ProcessEventsUntil([&] { return !FrameForm->isMaximized() && FrameForm->size() == normal; });
     ProcessEvents();
     const QRect available = FrameForm->screen()->availableGeometry();
     EXPECT_TRUE(available.contains(FrameForm->frameGeometry()));

@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
+#include "tests/support/DragLoop.h"
 #include "tests/support/TestApplication.h"
 
 #include <gtest/gtest.h>
@@ -319,6 +320,7 @@ TEST_F(GridDragTest, APressInAutomaticModeStartsADragAndKeepsTheSelection) {
   for (QWidget* area : {grid_.viewport(), grid_.verticalHeader()->viewport()}) {
     const QPoint inArea =
         area->mapFrom(&grid_, grid_.CellRect(area == grid_.viewport() ? 2 : 0, 9).center());
+    EndTheDragLoopOnceItRuns(area);
     SendMouse(area, QEvent::MouseButtonPress, inArea, Qt::LeftButton, Qt::LeftButton,
               Qt::AltModifier);
   }
@@ -331,6 +333,7 @@ TEST_F(GridDragTest, APressInAutomaticModeStartsADragAndKeepsTheSelection) {
 
 TEST_F(GridDragTest, TheGridUnderThePointerDecidesAndTheDraggedGridHearsOfTheDrop) {
   grid_.SetDragMode(TDragMode::dmAutomatic);
+  EndTheDragLoopOnceItRuns(grid_.viewport());
   SendMouse(grid_.viewport(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton,
             Qt::LeftButton, Qt::AltModifier);
   const QRect cell = other_.CellRect(3, 4);
@@ -378,6 +381,7 @@ TEST_F(GridDragTest, TheFixedCellsTakeDropsAtTheirOwnCells) {
   const std::pair<int, int> cells[] = {{0, 6}, {3, 0}};
   for (const auto& [c, r] : cells) {
     grid_.SetDragMode(TDragMode::dmAutomatic);
+    EndTheDragLoopOnceItRuns(grid_.viewport());
     SendMouse(grid_.viewport(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton,
               Qt::LeftButton, Qt::AltModifier);
     QWidget* header =

@@ -8,6 +8,7 @@
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "programlist/ChannelColumn.h"
+#include "tests/support/EventWait.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTest>
 
 void EditorFixture::SetUp() {
   ASSERT_TRUE(dir_.isValid());
@@ -34,6 +36,9 @@ void EditorFixture::Start(const QStringList& arguments) {
   CreateStartupForms();
   FrameForm->show();
   FrameForm->activateWindow();
+  // As a user meets it: on a desktop the window manager maps and activates
+  // the window later than asked; offscreen it is active at once.
+  EXPECT_TRUE(QTest::qWaitForWindowActive(FrameForm));
   ProcessEvents();
 }
 
@@ -48,6 +53,10 @@ void EditorFixture::TearDown() {
 void EditorFixture::ProcessEvents() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
+}
+
+bool EditorFixture::FrameMaximised() {
+  return ProcessEventsUntil([] { return FrameForm->isMaximized(); });
 }
 
 void EditorFixture::Trigger(const QString& name) {

@@ -76,6 +76,10 @@ class EditorFixture : public testing::Test {
 
   // Lets queued events run (deferred deletes, repaints).
   static void ProcessEvents();
+  // Whether the main window is maximised. A window manager grants a maximise
+  // later than it is asked for, so this lets events run until it has (a
+  // generous bound guards against a hang); offscreen it holds at once.
+  static bool FrameMaximised();
 
   QTemporaryDir dir_;
   TestApplication app_;
