@@ -56,23 +56,31 @@ class FieldCutter {
   size_t pos_ = 0;
 };
 
-// *cell becomes `field` with its runs of blanks collapsed, and with the bytes
-// that stand for braces in the file turned back into braces when `decode`.
-void AssignCollapsed(std::string& cell, std::string_view field, bool decode) {
-  if (field.find("  ") == std::string_view::npos) {
-    cell.assign(field);
-  } else {
-    cell.clear();
-    for (size_t i = 0; i < field.size(); ++i) {
-      if (field[i] == ' ' && i > 0 && field[i - 1] == ' ') continue;
-      cell += field[i];
-    }
+// Whether `field` changes when its runs of blanks are collapsed and, when
+// `decode`, the bytes that stand for braces are turned back into braces.
+bool NeedsRewrite(std::string_view field, bool decode) {
+  for (size_t i = 0; i < field.size(); ++i) {
+    const char c = field[i];
+    if (c == ' ' && i > 0 && field[i - 1] == ' ') return true;
+    if (decode && (c == '\x86' || c == '\x87')) return true;
   }
-  if (!decode) return;
-  for (char& c : cell) {
-    if (c == '\x86') c = '{';
-    if (c == '\x87') c = '}';
+  return false;
+}
+
+// `field` with its runs of blanks collapsed and, when `decode`, the bytes
+// that stand for braces in the file turned back into braces: the field itself
+// where that changes nothing (nearly always), else the text built in *buffer.
+std::string_view Collapsed(std::string_view field, bool decode, std::string& buffer) {
+  if (!NeedsRewrite(field, decode)) return field;
+  buffer.clear();
+  for (size_t i = 0; i < field.size(); ++i) {
+    char c = field[i];
+    if (c == ' ' && i > 0 && field[i - 1] == ' ') continue;
+    if (decode && c == '\x86') c = '{';
+    if (decode && c == '\x87') c = '}';
+    buffer += c;
   }
+  return buffer;
 }
 
 // The FEC cell of each code value 0 to 10.
@@ -86,7 +94,7 @@ const std::array<std::string, 11>& FecCells() {
 }
 
 // Checks the tuning fields (satellite to video PID) and fills their cells.
-bool TakeTuningFields(const Fields& f, ChannelRecord& record) {
+bool TakeTuningFields(const Fields& f, RecordCells& record) {
   auto& cells = record.cells;
   const char* satellite = SatelliteCellText(f[kSatelliteCode], f[kSatelliteWord]);
   if (satellite == nullptr) return false;
@@ -94,12 +102,12 @@ bool TakeTuningFields(const Fields& f, ChannelRecord& record) {
   // The file holds kHz; the first five digits are the MHz of the grid.
   const std::string_view frequency = f[kFrequency].substr(0, kFrequencyDigits);
   if (!IsWholeNumberInRange(frequency, 10000, 14000)) return false;
-  cells[colFrequency].assign(frequency);
+  cells[colFrequency] = frequency;
   const char* polarity = PolarityCellText(f[kPolarity]);
   if (polarity == nullptr) return false;
   cells[colPolarity] = polarity;
   if (!IsWholeNumberInRange(f[kSymbolRate], 1000, 40000)) return false;
-  cells[colSymbolRate].assign(f[kSymbolRate]);
+  cells[colSymbolRate] = f[kSymbolRate];
   // The receiver means the code's value: "03" and "x3" are 3, so they get
   // the cell text of 3 and are written back as the writer spells it.
   int32_t fec = 0;
@@ -112,7 +120,7 @@ bool TakeTuningFields(const Fields& f, ChannelRecord& record) {
   int32_t value = 0;
   for (const auto& [field, col] : ids) {
     if (!TryStrToInt(f[field], value) || value < 0 || value > 99999) return false;
-    cells[col].assign(f[field]);
+    cells[col] = f[field];
   }
   // The PID's value, in whatever form it is written ("0x200" is TV too).
   record.isRadio = value == 0;
@@ -122,7 +130,7 @@ bool TakeTuningFields(const Fields& f, ChannelRecord& record) {
 // Fills the FAV and QIV cells from fields 11 and 12. Only FAV 1 with QIV 1
 // gives QIV "ja"; any other QIV with FAV 1 is "nein", so both cells always
 // hold texts the rest of the program knows.
-void TakeFlags(std::string_view fav, std::string_view qiv, ChannelRecord& record) {
+void TakeFlags(std::string_view fav, std::string_view qiv, RecordCells& record) {
   const bool favourite = LeadingDigitsValue(fav) != 0;
   const bool guide = favourite && LeadingDigitsValue(qiv) == 1;
   record.cells[colFav] = favourite ? kFlagYes : kFlagNo;
@@ -132,22 +140,18 @@ void TakeFlags(std::string_view fav, std::string_view qiv, ChannelRecord& record
 // Fills the bouquet cells from fields 14 and 15. The number field carries a
 // blank on each side, so its first and last character are dropped unread.
 // False for a bouquet name too long to be written again.
-bool TakeBouquet(std::string_view numberField, std::string_view name, ChannelRecord& record) {
-  std::string& number = record.cells[colBouquetNumber];
-  AssignCollapsed(number, numberField, false);
-  if (number.size() > 2) {
-    number.pop_back();
-    number.erase(0, 1);
-  } else {
-    number.clear();
-  }
+bool TakeBouquet(std::string_view numberField, std::string_view name, RecordCells& record) {
+  std::string_view number = Collapsed(numberField, false, record.bouquetNumberBuffer);
+  number = number.size() > 2 ? number.substr(1, number.size() - 2) : std::string_view();
   // Blanks before the digits would not survive writing and reading again.
-  number.erase(0, number.find_first_not_of(' '));
+  const size_t digits = number.find_first_not_of(' ');
+  number = digits == std::string_view::npos ? std::string_view() : number.substr(digits);
   if (IsWholeNumberInRange(number, 1, 99999)) {
-    AssignCollapsed(record.cells[colBouquetName], name, true);
+    record.cells[colBouquetNumber] = number;
+    record.cells[colBouquetName] = Collapsed(name, true, record.bouquetNameBuffer);
     return record.cells[colBouquetName].size() <= kMaxBouquetNameBytes;
   }
-  number = "0";
+  record.cells[colBouquetNumber] = "0";
   record.cells[colBouquetName] = "Sonstige";
   return true;
 }
@@ -164,7 +168,7 @@ std::string CollapseBlanks(const std::string& line) {
   return collapsed;
 }
 
-bool ParseRecordLine(std::string_view line, ChannelRecord& record) {
+bool ParseRecordCells(std::string_view line, RecordCells& record) {
   FieldCutter cutter(line);
   Fields f;
   for (int i = 0; i < kFieldCount; ++i)
@@ -173,9 +177,20 @@ bool ParseRecordLine(std::string_view line, ChannelRecord& record) {
   if (!TakeTuningFields(f, record)) return false;
   if (!IsWholeNumberInRange(f[kFav], 0, 1)) return false;
   TakeFlags(f[kFav], f[kQiv], record);
-  AssignCollapsed(record.cells[colName], f[kName], true);
+  record.cells[colName] = Collapsed(f[kName], true, record.nameBuffer);
   if (record.cells[colName].size() > kMaxNameBytes) return false;
   return TakeBouquet(f[kBouquetNumber], f[kBouquetName], record);
+}
+
+bool ParseRecordLine(std::string_view line, ChannelRecord& record) {
+  RecordCells parsed;
+  if (!ParseRecordCells(line, parsed)) return false;
+  for (int col = kFirstDataColumn; col <= kLastDataColumn; ++col) {
+    const size_t c = static_cast<size_t>(col);
+    record.cells[c].assign(parsed.cells[c]);
+  }
+  record.isRadio = parsed.isRadio;
+  return true;
 }
 
 }  // namespace programlist
