@@ -1,5 +1,6 @@
 #include "programlist/RecordParser.h"
 
+#include <cstring>
 #include <utility>
 
 #include "programlist/IntegerConversion.h"
@@ -39,9 +40,17 @@ class FieldCutter {
   // The text before the next `separator`, after which the rest continues; the
   // empty text, with the rest untouched, when no separator is left.
   std::string_view Cut(char separator) {
-    // Fields are short: a plain scan beats a library search call here.
+    if (pos_ >= text_.size()) return {};
     size_t found = pos_;
-    while (found < text_.size() && text_[found] != separator) ++found;
+    if (separator == ' ') {
+      // Fields cut at blanks are short: a plain scan beats a library call.
+      while (found < text_.size() && text_[found] != separator) ++found;
+    } else {
+      // Names run longer.
+      const void* at = std::memchr(text_.data() + pos_, separator, text_.size() - pos_);
+      found = at != nullptr ? static_cast<size_t>(static_cast<const char*>(at) - text_.data())
+                            : text_.size();
+    }
     if (found == text_.size()) return {};
     const std::string_view field = text_.substr(pos_, found - pos_);
     pos_ = found + 1;
@@ -56,29 +65,44 @@ class FieldCutter {
   size_t pos_ = 0;
 };
 
-// Whether `field` changes when its runs of blanks are collapsed and, when
-// `decode`, the bytes that stand for braces are turned back into braces.
-bool NeedsRewrite(std::string_view field, bool decode) {
+// What `field` holds that Collapsed must rewrite.
+struct RewriteNeeds {
+  bool doubleBlanks = false;
+  bool braceBytes = false;
+};
+
+RewriteNeeds ScanForRewrite(std::string_view field) {
+  RewriteNeeds needs;
   for (size_t i = 0; i < field.size(); ++i) {
     const char c = field[i];
-    if (c == ' ' && i > 0 && field[i - 1] == ' ') return true;
-    if (decode && (c == '\x86' || c == '\x87')) return true;
+    if (c == ' ' && i > 0 && field[i - 1] == ' ') needs.doubleBlanks = true;
+    if (c == '\x86' || c == '\x87') needs.braceBytes = true;
   }
-  return false;
+  return needs;
 }
 
 // `field` with its runs of blanks collapsed and, when `decode`, the bytes
 // that stand for braces in the file turned back into braces: the field itself
 // where that changes nothing (nearly always), else the text built in *buffer.
 std::string_view Collapsed(std::string_view field, bool decode, std::string& buffer) {
-  if (!NeedsRewrite(field, decode)) return field;
-  buffer.clear();
-  for (size_t i = 0; i < field.size(); ++i) {
-    char c = field[i];
-    if (c == ' ' && i > 0 && field[i - 1] == ' ') continue;
-    if (decode && c == '\x86') c = '{';
-    if (decode && c == '\x87') c = '}';
-    buffer += c;
+  const RewriteNeeds needs = ScanForRewrite(field);
+  decode = decode && needs.braceBytes;
+  if (!needs.doubleBlanks && !decode) return field;
+  if (needs.doubleBlanks) {
+    buffer.clear();
+    for (size_t i = 0; i < field.size(); ++i) {
+      if (field[i] == ' ' && i > 0 && field[i - 1] == ' ') continue;
+      buffer += field[i];
+    }
+  } else {
+    // Braces alone (a bouquet written from "{...}") change no length.
+    buffer.assign(field);
+  }
+  if (decode) {
+    for (char& c : buffer) {
+      if (c == '\x86') c = '{';
+      if (c == '\x87') c = '}';
+    }
   }
   return buffer;
 }
