@@ -47,7 +47,11 @@ class CellGrid {
   // Replaces the text of a cell within the cell's own room where it fits (a
   // reader refilling a grid then allocates nothing).
   void AssignCell(int col, int row, std::string_view text) {
-    cells_[Index(col, row)].assign(text.data(), text.size());
+    // Cleared and appended to: the library's plain append is shorter than
+    // its assign, which must allow for the text lying inside the cell.
+    std::string& cell = cells_[Index(col, row)];
+    cell.clear();
+    cell.append(text.data(), text.size());
   }
 
   // Copies of count whole rows from row first on; the range must lie inside

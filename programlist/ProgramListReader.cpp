@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <vector>
 
 #include "programlist/ChannelColumn.h"
@@ -56,19 +55,19 @@ class ListTarget {
 
  private:
   static constexpr size_t kCellsPerChannel = kLastDataColumn - kFirstDataColumn + 1;
+  // The cells of a channel with a name and a bouquet of usual length.
+  static constexpr size_t kTypicalChannelBytes = 96;
 
   // Appends the channel's cells to texts_ and their sizes to sizes_.
   void Keep(const RecordCells& record) {
-    if (sizes_.empty()) sizes_.reserve(static_cast<size_t>(lastRow_) * kCellsPerChannel);
-    size_t bytes = 0;
-    for (int col = kFirstDataColumn; col <= kLastDataColumn; ++col)
-      bytes += record.cells[static_cast<size_t>(col)].size();
-    size_t at = texts_.size();
-    texts_.resize(at + bytes);
+    if (sizes_.empty()) {
+      // Room for a full grid of typical channels, made once.
+      sizes_.reserve(static_cast<size_t>(lastRow_) * kCellsPerChannel);
+      texts_.reserve(static_cast<size_t>(lastRow_) * kTypicalChannelBytes);
+    }
     for (int col = kFirstDataColumn; col <= kLastDataColumn; ++col) {
       const std::string_view cell = record.cells[static_cast<size_t>(col)];
-      std::memcpy(&texts_[at], cell.data(), cell.size());
-      at += cell.size();
+      texts_.append(cell.data(), cell.size());
       sizes_.push_back(static_cast<uint32_t>(cell.size()));
     }
   }
@@ -80,7 +79,7 @@ class ListTarget {
     size_t cell = 0;
     for (int row = 1; cell < sizes_.size(); ++row) {
       for (int col = kFirstDataColumn; col <= kLastDataColumn; ++col, ++cell) {
-        visit(col, row, std::string_view(texts_).substr(at, sizes_[cell]));
+        visit(col, row, std::string_view(texts_.data() + at, sizes_[cell]));
         at += sizes_[cell];
       }
     }
