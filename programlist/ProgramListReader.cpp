@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "programlist/ChannelColumn.h"
@@ -40,8 +41,10 @@ class ListTarget {
   // Makes room in the grid's cells for the kept channels, leaving their texts
   // as they are; this is the step that can run out of memory.
   void MakeRoomIn(CellGrid& grid) const {
+    // Every string holds a short text in place; only longer ones need a look.
+    static const size_t inPlace = std::string().capacity();
     ForEachKeptCell([&grid](int col, int row, std::string_view text) {
-      grid.ReserveCell(col, row, text.size());
+      if (text.size() > inPlace) grid.ReserveCell(col, row, text.size());
     });
   }
 
@@ -63,11 +66,17 @@ class ListTarget {
     if (sizes_.empty()) {
       // Room for a full grid of typical channels, made once.
       sizes_.reserve(static_cast<size_t>(lastRow_) * kCellsPerChannel);
-      texts_.reserve(static_cast<size_t>(lastRow_) * kTypicalChannelBytes);
+      texts_.resize(static_cast<size_t>(lastRow_) * kTypicalChannelBytes);
     }
+    size_t bytes = 0;
+    for (int col = kFirstDataColumn; col <= kLastDataColumn; ++col)
+      bytes += record.cells[static_cast<size_t>(col)].size();
+    if (texts_.size() - used_ < bytes) texts_.resize(std::max(2 * texts_.size(), used_ + bytes));
+    // Copies into room already made: one size check a channel, not one a cell.
     for (int col = kFirstDataColumn; col <= kLastDataColumn; ++col) {
       const std::string_view cell = record.cells[static_cast<size_t>(col)];
-      texts_.append(cell.data(), cell.size());
+      std::memcpy(&texts_[used_], cell.data(), cell.size());
+      used_ += cell.size();
       sizes_.push_back(static_cast<uint32_t>(cell.size()));
     }
   }
@@ -89,6 +98,7 @@ class ListTarget {
   const int lastRow_;
   int favCount_ = 0;
   std::string texts_;            // the kept cells' texts, channel by channel
+  size_t used_ = 0;              // bytes of texts_ in use
   std::vector<uint32_t> sizes_;  // each kept cell's size, in the same order
 };
 
