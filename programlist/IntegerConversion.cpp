@@ -101,7 +101,8 @@ int32_t LeadingDigitsValue(std::string_view text) {
 }
 
 bool IsWholeNumberInRange(std::string_view text, int32_t min, int32_t max) {
-  int32_t value = 0;
+  int32_t value = PlainDecimalValue(text);
+  if (value >= 0) return value >= min && value <= max;
   return TryStrToInt(text, value) && value >= min && value <= max;
 }
 
