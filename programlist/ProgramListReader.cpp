@@ -41,11 +41,11 @@ class ListTarget {
   // Makes room in the grid's cells for the kept channels, leaving their texts
   // as they are; this is the step that can run out of memory.
   void MakeRoomIn(CellGrid& grid) const {
-    // Every string holds a short text in place; only longer ones need a look.
-    static const size_t inPlace = std::string().capacity();
-    ForEachKeptCell([&grid](int col, int row, std::string_view text) {
-      if (text.size() > inPlace) grid.ReserveCell(col, row, text.size());
-    });
+    for (const size_t cell : longCells_) {
+      const int row = static_cast<int>(cell / kCellsPerChannel) + 1;
+      const int col = static_cast<int>(cell % kCellsPerChannel) + kFirstDataColumn;
+      grid.ReserveCell(col, row, sizes_[cell]);
+    }
   }
 
   // Puts the kept channels into rows 1 on, in room made by MakeRoomIn, so it
@@ -60,6 +60,9 @@ class ListTarget {
   static constexpr size_t kCellsPerChannel = kLastDataColumn - kFirstDataColumn + 1;
   // The cells of a channel with a name and a bouquet of usual length.
   static constexpr size_t kTypicalChannelBytes = 96;
+  // What every string holds without room of its own (libstdc++ and libc++
+  // hold at least this much in place).
+  static constexpr size_t kInPlaceBytes = 15;
 
   // Appends the channel's cells to texts_ and their sizes to sizes_.
   void Keep(const RecordCells& record) {
@@ -77,6 +80,9 @@ class ListTarget {
       const std::string_view cell = record.cells[static_cast<size_t>(col)];
       std::memcpy(&texts_[used_], cell.data(), cell.size());
       used_ += cell.size();
+      // Every string holds a short text in place; only longer ones may need
+      // room made in the grid.
+      if (cell.size() > kInPlaceBytes) longCells_.push_back(sizes_.size());
       sizes_.push_back(static_cast<uint32_t>(cell.size()));
     }
   }
@@ -100,6 +106,7 @@ class ListTarget {
   std::string texts_;            // the kept cells' texts, channel by channel
   size_t used_ = 0;              // bytes of texts_ in use
   std::vector<uint32_t> sizes_;  // each kept cell's size, in the same order
+  std::vector<size_t> longCells_;  // indexes into sizes_ of the cells over kInPlaceBytes
 };
 
 bool HoldsText(std::string_view line) {
