@@ -27,28 +27,9 @@ size_t HexPrefixLength(std::string_view text, size_t pos) {
   return 0;
 }
 
-// The value of a text of one to nine decimal digits and nothing else, the
-// form nearly every number in a list file has, or -1 for any other text.
-// Nine digits cannot overflow, so this needs none of the general checks.
-int32_t PlainDecimalValue(std::string_view text) {
-  if (text.empty() || text.size() > 9) return -1;
-  int32_t value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return -1;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
 }  // namespace
 
-bool TryStrToInt(std::string_view text, int32_t& value) {
-  // The reader and the writer convert several numbers of every line.
-  const int32_t plain = PlainDecimalValue(text);
-  if (plain >= 0) {
-    value = plain;
-    return true;
-  }
+bool TryStrToIntInFull(std::string_view text, int32_t& value) {
   size_t pos = 0;
   while (pos < text.size() && text[pos] == ' ') ++pos;
   bool negative = false;
@@ -98,12 +79,6 @@ int32_t LeadingDigitsValue(std::string_view text) {
   if (value > INT32_MAX) return INT32_MAX;
   if (value < INT32_MIN) return INT32_MIN;
   return static_cast<int32_t>(value);
-}
-
-bool IsWholeNumberInRange(std::string_view text, int32_t min, int32_t max) {
-  int32_t value = PlainDecimalValue(text);
-  if (value >= 0) return value >= min && value <= max;
-  return TryStrToInt(text, value) && value >= min && value <= max;
 }
 
 }  // namespace programlist
