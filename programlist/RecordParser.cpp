@@ -37,26 +37,29 @@ class FieldCutter {
  public:
   explicit FieldCutter(std::string_view text) : text_(text) {}
 
-  // The text before the next `separator`, after which the rest continues; the
-  // empty text, with the rest untouched, when no separator is left.
-  std::string_view Cut(char separator) {
-    if (pos_ >= text_.size()) return {};
+  // The text before the next blank, after which the rest continues with the
+  // blank's whole run skipped; the empty text, with the rest untouched, when
+  // no blank is left. Fields cut at blanks are short: a plain scan beats a
+  // library call.
+  std::string_view CutAtBlank() {
     size_t found = pos_;
-    if (separator == ' ') {
-      // Fields cut at blanks are short: a plain scan beats a library call.
-      while (found < text_.size() && text_[found] != separator) ++found;
-    } else {
-      // Names run longer.
-      const void* at = std::memchr(text_.data() + pos_, separator, text_.size() - pos_);
-      found = at != nullptr ? static_cast<size_t>(static_cast<const char*>(at) - text_.data())
-                            : text_.size();
-    }
-    if (found == text_.size()) return {};
+    while (found < text_.size() && text_[found] != ' ') ++found;
+    if (found >= text_.size()) return {};
     const std::string_view field = text_.substr(pos_, found - pos_);
     pos_ = found + 1;
-    if (separator == ' ') {
-      while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
-    }
+    while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+    return field;
+  }
+
+  // As CutAtBlank, at a double quote, and nothing skipped after it. Names
+  // run longer, so the library's byte search pays here.
+  std::string_view CutAtQuote() {
+    if (pos_ >= text_.size()) return {};
+    const void* at = std::memchr(text_.data() + pos_, '"', text_.size() - pos_);
+    if (at == nullptr) return {};
+    const size_t found = static_cast<size_t>(static_cast<const char*>(at) - text_.data());
+    const std::string_view field = text_.substr(pos_, found - pos_);
+    pos_ = found + 1;
     return field;
   }
 
@@ -195,8 +198,8 @@ std::string CollapseBlanks(const std::string& line) {
 bool ParseRecordCells(std::string_view line, RecordCells& record) {
   FieldCutter cutter(line);
   Fields f;
-  for (int i = 0; i < kFieldCount; ++i)
-    f[static_cast<size_t>(i)] = cutter.Cut(i < kQiv ? ' ' : '"');
+  for (int i = 0; i < kQiv; ++i) f[static_cast<size_t>(i)] = cutter.CutAtBlank();
+  for (int i = kQiv; i < kFieldCount; ++i) f[static_cast<size_t>(i)] = cutter.CutAtQuote();
 
   if (!TakeTuningFields(f, record)) return false;
   if (!IsWholeNumberInRange(f[kFav], 0, 1)) return false;
