@@ -78,7 +78,8 @@ class ListTarget {
     // Copies into room already made: one size check a channel, not one a cell.
     for (int col = kFirstDataColumn; col <= kLastDataColumn; ++col) {
       const std::string_view cell = record.cells[static_cast<size_t>(col)];
-      std::memcpy(&texts_[used_], cell.data(), cell.size());
+      // An empty field's view may have no data, which memcpy must not get.
+      if (!cell.empty()) std::memcpy(&texts_[used_], cell.data(), cell.size());
       used_ += cell.size();
       // Every string holds a short text in place; only longer ones may need
       // room made in the grid.

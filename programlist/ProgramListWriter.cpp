@@ -53,6 +53,8 @@ class LineWriter {
 
   void Put(char c) { *at_++ = c; }
   void Put(std::string_view text) {
+    // An empty view may have no data at all, which memcpy must not be given.
+    if (text.empty()) return;
     std::memcpy(at_, text.data(), text.size());
     at_ += text.size();
   }
