@@ -13,6 +13,7 @@
 
 #include <cassert>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace programlist {
@@ -35,6 +36,23 @@ class CellGrid {
 
   // Replaces the text of a cell; column and row must lie inside the grid.
   void SetCell(int col, int row, std::string text) { cells_[Index(col, row)] = std::move(text); }
+
+  // Makes room in a cell for a text of `bytes` bytes, its text unchanged, so
+  // that an AssignCell of that size cannot fail.
+  void ReserveCell(int col, int row, size_t bytes) {
+    std::string& cell = cells_[Index(col, row)];
+    if (cell.capacity() < bytes) cell.reserve(bytes);
+  }
+
+  // Replaces the text of a cell within the cell's own room where it fits (a
+  // reader refilling a grid then allocates nothing).
+  void AssignCell(int col, int row, std::string_view text) {
+    // Cleared and appended to: the library's plain append is shorter than
+    // its assign, which must allow for the text lying inside the cell.
+    std::string& cell = cells_[Index(col, row)];
+    cell.clear();
+    cell.append(text.data(), text.size());
+  }
 
   // Copies of count whole rows from row first on; the range must lie inside
   // the grid.

@@ -29,7 +29,7 @@ size_t HexPrefixLength(std::string_view text, size_t pos) {
 
 }  // namespace
 
-bool TryStrToInt(std::string_view text, int32_t& value) {
+bool TryStrToIntInFull(std::string_view text, int32_t& value) {
   size_t pos = 0;
   while (pos < text.size() && text[pos] == ' ') ++pos;
   bool negative = false;
@@ -79,11 +79,6 @@ int32_t LeadingDigitsValue(std::string_view text) {
   if (value > INT32_MAX) return INT32_MAX;
   if (value < INT32_MIN) return INT32_MIN;
   return static_cast<int32_t>(value);
-}
-
-bool IsWholeNumberInRange(std::string_view text, int32_t min, int32_t max) {
-  int32_t value = 0;
-  return TryStrToInt(text, value) && value >= min && value <= max;
 }
 
 }  // namespace programlist

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "programlist/ChannelColumn.h"
@@ -13,7 +14,8 @@ namespace programlist {
 namespace {
 
 // The channels of one grid gathered by this call, with its own row and FAV
-// counters.
+// counters. Their cells are kept as one text, one after the other, so that a
+// channel costs no strings of its own until it goes into the grid.
 class ListTarget {
  public:
   ListTarget(const CellGrid& grid, ListReadCounts& counts)
@@ -21,9 +23,7 @@ class ListTarget {
 
   // Keeps the channel for the next row; drops it when the grid is full, and
   // clears its flags once this call has kept the allowed number of FAVs.
-  // A dropped channel leaves `record` as it was, so that its cells keep their
-  // buffers for the next line.
-  void Take(ChannelRecord& record) {
+  void Take(RecordCells& record) {
     if (counts_.placed >= lastRow_) {
       ++counts_.dropped;
       return;
@@ -34,26 +34,80 @@ class ListTarget {
       record.cells[colEpg] = kFlagNo;
     }
     if (record.cells[colFav] == kFlagYes) ++favCount_;
-    if (kept_.empty()) kept_.reserve(static_cast<size_t>(lastRow_));
-    kept_.push_back(std::move(record.cells));
+    Keep(record);
     ++counts_.placed;
   }
 
-  // Puts the kept channels into rows 1 on; moves only, so it cannot fail.
-  void PlaceInto(CellGrid& grid) {
-    int row = 1;
-    for (auto& cells : kept_) {
-      for (int col = kFirstDataColumn; col <= kLastDataColumn; ++col)
-        grid.SetCell(col, row, std::move(cells[static_cast<size_t>(col)]));
-      ++row;
+  // Makes room in the grid's cells for the kept channels, leaving their texts
+  // as they are; this is the step that can run out of memory.
+  void MakeRoomIn(CellGrid& grid) const {
+    for (const size_t cell : longCells_) {
+      const int row = static_cast<int>(cell / kCellsPerChannel) + 1;
+      const int col = static_cast<int>(cell % kCellsPerChannel) + kFirstDataColumn;
+      grid.ReserveCell(col, row, sizes_[cell]);
     }
   }
 
+  // Puts the kept channels into rows 1 on, in room made by MakeRoomIn, so it
+  // cannot fail.
+  void PlaceInto(CellGrid& grid) const {
+    ForEachKeptCell([&grid](int col, int row, std::string_view text) {
+      grid.AssignCell(col, row, text);
+    });
+  }
+
  private:
+  static constexpr size_t kCellsPerChannel = kLastDataColumn - kFirstDataColumn + 1;
+  // The cells of a channel with a name and a bouquet of usual length.
+  static constexpr size_t kTypicalChannelBytes = 96;
+  // What every string holds without room of its own (libstdc++ and libc++
+  // hold at least this much in place).
+  static constexpr size_t kInPlaceBytes = 15;
+
+  // Appends the channel's cells to texts_ and their sizes to sizes_.
+  void Keep(const RecordCells& record) {
+    if (sizes_.empty()) {
+      // Room for a full grid of typical channels, made once.
+      sizes_.reserve(static_cast<size_t>(lastRow_) * kCellsPerChannel);
+      texts_.resize(static_cast<size_t>(lastRow_) * kTypicalChannelBytes);
+    }
+    size_t bytes = 0;
+    for (int col = kFirstDataColumn; col <= kLastDataColumn; ++col)
+      bytes += record.cells[static_cast<size_t>(col)].size();
+    if (texts_.size() - used_ < bytes) texts_.resize(std::max(2 * texts_.size(), used_ + bytes));
+    // Copies into room already made: one size check a channel, not one a cell.
+    for (int col = kFirstDataColumn; col <= kLastDataColumn; ++col) {
+      const std::string_view cell = record.cells[static_cast<size_t>(col)];
+      // An empty field's view may have no data, which memcpy must not get.
+      if (!cell.empty()) std::memcpy(&texts_[used_], cell.data(), cell.size());
+      used_ += cell.size();
+      // Every string holds a short text in place; only longer ones may need
+      // room made in the grid.
+      if (cell.size() > kInPlaceBytes) longCells_.push_back(sizes_.size());
+      sizes_.push_back(static_cast<uint32_t>(cell.size()));
+    }
+  }
+
+  // Calls visit(col, row, text) for each kept cell, rows from 1 on.
+  template <class Visit>
+  void ForEachKeptCell(Visit visit) const {
+    size_t at = 0;
+    size_t cell = 0;
+    for (int row = 1; cell < sizes_.size(); ++row) {
+      for (int col = kFirstDataColumn; col <= kLastDataColumn; ++col, ++cell) {
+        visit(col, row, std::string_view(texts_.data() + at, sizes_[cell]));
+        at += sizes_[cell];
+      }
+    }
+  }
+
   ListReadCounts& counts_;
   const int lastRow_;
   int favCount_ = 0;
-  std::vector<std::array<std::string, kChannelColumnCount>> kept_;
+  std::string texts_;            // the kept cells' texts, channel by channel
+  size_t used_ = 0;              // bytes of texts_ in use
+  std::vector<uint32_t> sizes_;  // each kept cell's size, in the same order
+  std::vector<size_t> longCells_;  // indexes into sizes_ of the cells over kInPlaceBytes
 };
 
 bool HoldsText(std::string_view line) {
@@ -76,6 +130,10 @@ class ListReading {
   ReadReport Finish(CellGrid& tv, CellGrid& radio, bool emptyFirst) {
     splitter_.Finish([this](std::string_view line, bool overlong) { Take(line, overlong); });
     report_.stoppedAtNul = splitter_.MetNul();
+    // Room first, in both grids, so that running out of memory leaves them
+    // as they were; emptying keeps the room.
+    tv_.MakeRoomIn(tv);
+    radio_.MakeRoomIn(radio);
     if (emptyFirst) {
       for (CellGrid* grid : {&tv, &radio})
         grid->ClearCells(kFirstDataColumn, kLastDataColumn, 1, grid->RowCount() - 1);
@@ -89,7 +147,7 @@ class ListReading {
   void Take(std::string_view line, bool overlong) {
     if (!overlong && !HoldsText(line)) return;
     report_.hadText = true;
-    if (overlong || !ParseRecordLine(line, record_)) {
+    if (overlong || !ParseRecordCells(line, record_)) {
       ++report_.unreadableLines;
       return;
     }
@@ -100,7 +158,7 @@ class ListReading {
   ListTarget tv_;
   ListTarget radio_;
   LineSplitter splitter_;
-  ChannelRecord record_;
+  RecordCells record_;
 };
 
 ReadReport Problem(int reason) {

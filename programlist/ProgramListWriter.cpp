@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <string_view>
 
 #include "programlist/FileReplace.h"
 #include "programlist/IntegerConversion.h"
@@ -9,46 +11,120 @@
 #include "programlist/ValueTables.h"
 
 namespace programlist {
-
-// Appends the record line of `row` to `line` (RecordLine, without a copy).
-void AppendRecordLine(std::string& line, const CellGrid& grid, int row);
-
 namespace {
 
 constexpr size_t kNumberColumns = 6;
 
-// Appends `text` right-aligned in six columns; a longer text gets one blank
-// in front, so that it never runs into the field before it.
-void AppendRightAligned(std::string& line, const std::string& text) {
-  line.append(text.size() < kNumberColumns ? kNumberColumns - text.size() : 1, ' ');
-  line += text;
+// The file codes of one row's coded cells, each nullptr where the cell holds
+// no text its table knows. Looked up once per row: the check and the line
+// both need them.
+struct RowCodes {
+  const SatelliteCode* satellite;
+  const char* polarity;
+  const char* fec;
+  const char* fav;
+  const char* epg;
+};
+
+RowCodes LookUpCodes(const CellGrid& grid, int row) {
+  return {FindSatelliteByName(grid.Cell(colSatellite, row)),
+          FileCodeFor(PolarityTable, grid.Cell(colPolarity, row)),
+          FileCodeFor(FecTable, grid.Cell(colFec, row)),
+          FileCodeFor(FlagTable, grid.Cell(colFav, row)),
+          FileCodeFor(FlagTable, grid.Cell(colEpg, row))};
 }
 
-// Appends what QuoteChannelText gives, without a string of its own.
-void AppendQuoted(std::string& line, const std::string& text) {
-  const size_t start = line.size() + 1;
-  line += '"';
-  line += text;
-  line += '"';
-  for (size_t i = start; i < line.size() - 1; ++i) {
-    if (line[i] == '{') line[i] = '\x86';
-    if (line[i] == '}') line[i] = '\x87';
+// Bytes a record line needs besides its cells' own texts: separators,
+// padding, quotes, the satellite's word and code, the file codes and the line
+// end, with room to spare.
+constexpr size_t kLineOverheadBytes = 128;
+
+// What a record line with a name and a bouquet of usual length takes.
+constexpr size_t kTypicalLineBytes = 100;
+
+// Writes a record line into room made for it beforehand, so that each piece
+// costs a copy and not a string append with its own capacity check (a list
+// has some 25 pieces a line).
+class LineWriter {
+ public:
+  explicit LineWriter(char* at) : at_(at) {}
+
+  char* End() const { return at_; }
+
+  void Put(char c) { *at_++ = c; }
+  void Put(std::string_view text) {
+    // An empty view may have no data at all, which memcpy must not be given.
+    if (text.empty()) return;
+    std::memcpy(at_, text.data(), text.size());
+    at_ += text.size();
   }
-}
-
-// Appends the code that `table` gives `cellText`, if any, and then `after`.
-template <size_t N>
-void AppendCode(std::string& line, const std::array<CodedValue, N>& table,
-                const std::string& cellText, const char* after = "") {
-  if (const char* code = FileCodeFor(table, cellText)) {
-    line += code;
-    line += after;
+  // `code` and then `after`, or nothing when the table gave no code.
+  void PutCode(const char* code, std::string_view after = {}) {
+    if (code == nullptr) return;
+    Put(std::string_view(code));
+    Put(after);
   }
-}
+  // `text` right-aligned in six columns; a longer text gets one blank in
+  // front, so that it never runs into the field before it.
+  void PutRightAligned(std::string_view text) {
+    const size_t blanks = text.size() < kNumberColumns ? kNumberColumns - text.size() : 1;
+    std::memset(at_, ' ', blanks);
+    at_ += blanks;
+    Put(text);
+  }
+  // What QuoteChannelText gives, without a string of its own.
+  void PutQuoted(std::string_view text) {
+    Put('"');
+    for (const char c : text) Put(c == '{' ? '\x86' : c == '}' ? '\x87' : c);
+    Put('"');
+  }
 
-template <size_t N>
-bool InTable(const std::array<CodedValue, N>& table, const std::string& cellText) {
-  return FileCodeFor(table, cellText) != nullptr;
+ private:
+  char* at_;
+};
+
+// Appends the record line of `row` to `line`, its coded cells given by
+// `codes` (RecordLine, without a copy).
+void AppendRecordLine(std::string& line, const CellGrid& grid, int row, const RowCodes& codes) {
+  auto cell = [&grid, row](TChannelColumn col) -> const std::string& {
+    return grid.Cell(col, row);
+  };
+  const std::string& bouquet = cell(colBouquetNumber);
+  // Before any room is made: this is what throws for a bad number.
+  const bool noBouquet = bouquet.empty() || StrToInt(bouquet) == 0;
+  size_t room = kLineOverheadBytes;
+  for (int col = kFirstDataColumn; col <= kLastDataColumn; ++col) room += grid.Cell(col, row).size();
+  const size_t start = line.size();
+  line.resize(start + room);
+  LineWriter out(&line[start]);
+  if (codes.satellite != nullptr) {
+    out.Put(std::string_view(codes.satellite->word));
+    out.Put(' ');
+    out.Put(std::string_view(codes.satellite->code));
+    out.Put(' ');
+    // The grid holds MHz, the file kHz.
+    out.Put(cell(colFrequency));
+    out.Put("000 ");
+  }
+  out.PutCode(codes.polarity);
+  out.PutRightAligned(cell(colSymbolRate));
+  out.Put("   ");
+  out.PutCode(codes.fec);
+  for (TChannelColumn col : {colServiceId, colPcrPid, colAudioPid, colVideoPid})
+    out.PutRightAligned(cell(col));
+  out.Put(' ');
+  out.PutCode(codes.fav, " ");
+  out.PutCode(codes.epg, " ");
+  out.PutQuoted(cell(colName));
+  out.Put(' ');
+  if (noBouquet) {
+    out.Put("0 \"\"");
+  } else {
+    out.Put(bouquet);
+    out.Put(' ');
+    out.PutQuoted(cell(colBouquetName));
+  }
+  line.resize(static_cast<size_t>(out.End() - line.data()));
 }
 
 // A text between double quotes that the reader takes back as it stands: the
@@ -89,6 +165,32 @@ bool IsWritableBouquet(const std::string& number, const std::string& name) {
   return IsWholeNumberInRange(number, 1, 99999) && IsWritableBouquetName(name);
 }
 
+// FirstUnwritableColumn, with the row's codes already looked up.
+int FirstUnwritableColumn(const CellGrid& grid, int row, const RowCodes& codes) {
+  auto cell = [&grid, row](TChannelColumn col) -> const std::string& {
+    return grid.Cell(col, row);
+  };
+  const std::string& name = cell(colName);
+  if (name.size() > kMaxNameBytes || !IsQuotableText(name)) return colName;
+  if (codes.satellite == nullptr) return colSatellite;
+  // The reader takes the first five characters of the kHz the writer makes.
+  const std::string& frequency = cell(colFrequency);
+  if (frequency.size() != kFrequencyDigits || !IsWholeNumberInRange(frequency, 10000, 14000))
+    return colFrequency;
+  if (codes.polarity == nullptr) return colPolarity;
+  if (!IsWholeNumberInRange(cell(colSymbolRate), 1000, 40000)) return colSymbolRate;
+  if (codes.fec == nullptr) return colFec;
+  for (TChannelColumn col : {colServiceId, colPcrPid, colAudioPid, colVideoPid}) {
+    if (!IsWholeNumberInRange(cell(col), 0, 99999)) return col;
+  }
+  if (codes.fav == nullptr) return colFav;
+  if (codes.epg == nullptr) return colEpg;
+  if (!IsWritableBouquet(cell(colBouquetNumber), cell(colBouquetName))) {
+    return IsWritableBouquetName(cell(colBouquetName)) ? colBouquetNumber : colBouquetName;
+  }
+  return -1;
+}
+
 // The rows 1 to 1999 of `grid` (at most its own last row).
 int LastChannelRow(const CellGrid& grid) {
   return std::min(kMaxChannelsPerGrid, grid.RowCount() - 1);
@@ -108,12 +210,13 @@ int CountFavourites(const CellGrid& grid) {
 bool AppendGridLines(const CellGrid& grid, bool radio, std::string& text, UnwritableCell* where) {
   for (int row = 1; row <= LastChannelRow(grid); ++row) {
     if (grid.Cell(colName, row).empty()) continue;
-    const int column = FirstUnwritableColumn(grid, row);
+    const RowCodes codes = LookUpCodes(grid, row);
+    const int column = FirstUnwritableColumn(grid, row, codes);
     if (column >= 0) {
       if (where != nullptr) *where = {radio, row, static_cast<TChannelColumn>(column)};
       return false;
     }
-    AppendRecordLine(text, grid, row);
+    AppendRecordLine(text, grid, row, codes);
     text += "\r\n";
   }
   return true;
@@ -122,67 +225,12 @@ bool AppendGridLines(const CellGrid& grid, bool radio, std::string& text, Unwrit
 }  // namespace
 
 int FirstUnwritableColumn(const CellGrid& grid, int row) {
-  auto cell = [&grid, row](TChannelColumn col) -> const std::string& {
-    return grid.Cell(col, row);
-  };
-  const std::string& name = cell(colName);
-  if (name.size() > kMaxNameBytes || !IsQuotableText(name)) return colName;
-  if (FindSatelliteByName(cell(colSatellite)) == nullptr) return colSatellite;
-  // The reader takes the first five characters of the kHz the writer makes.
-  const std::string& frequency = cell(colFrequency);
-  if (frequency.size() != kFrequencyDigits || !IsWholeNumberInRange(frequency, 10000, 14000))
-    return colFrequency;
-  if (!InTable(PolarityTable, cell(colPolarity))) return colPolarity;
-  if (!IsWholeNumberInRange(cell(colSymbolRate), 1000, 40000)) return colSymbolRate;
-  if (!InTable(FecTable, cell(colFec))) return colFec;
-  for (TChannelColumn col : {colServiceId, colPcrPid, colAudioPid, colVideoPid}) {
-    if (!IsWholeNumberInRange(cell(col), 0, 99999)) return col;
-  }
-  if (!InTable(FlagTable, cell(colFav))) return colFav;
-  if (!InTable(FlagTable, cell(colEpg))) return colEpg;
-  if (!IsWritableBouquet(cell(colBouquetNumber), cell(colBouquetName))) {
-    return IsWritableBouquetName(cell(colBouquetName)) ? colBouquetNumber : colBouquetName;
-  }
-  return -1;
-}
-
-void AppendRecordLine(std::string& line, const CellGrid& grid, int row) {
-  auto cell = [&grid, row](TChannelColumn col) -> const std::string& {
-    return grid.Cell(col, row);
-  };
-  if (const SatelliteCode* satellite = FindSatelliteByName(cell(colSatellite))) {
-    line += satellite->word;
-    line += ' ';
-    line += satellite->code;
-    line += ' ';
-    // The grid holds MHz, the file kHz.
-    line += cell(colFrequency);
-    line += "000 ";
-  }
-  AppendCode(line, PolarityTable, cell(colPolarity));
-  AppendRightAligned(line, cell(colSymbolRate));
-  line += "   ";
-  AppendCode(line, FecTable, cell(colFec));
-  for (TChannelColumn col : {colServiceId, colPcrPid, colAudioPid, colVideoPid})
-    AppendRightAligned(line, cell(col));
-  line += ' ';
-  AppendCode(line, FlagTable, cell(colFav), " ");
-  AppendCode(line, FlagTable, cell(colEpg), " ");
-  AppendQuoted(line, cell(colName));
-  line += ' ';
-  const std::string& bouquet = cell(colBouquetNumber);
-  if (bouquet.empty() || StrToInt(bouquet) == 0) {
-    line += "0 \"\"";
-  } else {
-    line += bouquet;
-    line += ' ';
-    AppendQuoted(line, cell(colBouquetName));
-  }
+  return FirstUnwritableColumn(grid, row, LookUpCodes(grid, row));
 }
 
 std::string RecordLine(const CellGrid& grid, int row) {
   std::string line;
-  AppendRecordLine(line, grid, row);
+  AppendRecordLine(line, grid, row, LookUpCodes(grid, row));
   return line;
 }
 
@@ -193,6 +241,10 @@ WriteResult BuildProgramListText(const CellGrid& tv, const CellGrid& radio, std:
       CountFavourites(radio) > kMaxFavouritesPerGrid) {
     return WriteResult::TooManyFavourites;
   }
+  // Room for a typical line per row, so that the text seldom moves while it
+  // grows (a full list is some 400 kB).
+  const int rows = std::max(0, LastChannelRow(tv)) + std::max(0, LastChannelRow(radio));
+  text.reserve(static_cast<size_t>(rows) * kTypicalLineBytes);
   if (!AppendGridLines(tv, false, text, where) || !AppendGridLines(radio, true, text, where)) {
     text.clear();
     return WriteResult::UnwritableCell;

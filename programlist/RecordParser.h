@@ -36,6 +36,26 @@ struct ChannelRecord {
   bool isRadio = false;
 };
 
+// One accepted record line as views, for a reader that copies the cells on
+// at once: no cell needs a string of its own. Each cell's text lies in the
+// line, in a value table, or in one of the buffers below (a text whose runs
+// of blanks were collapsed or whose braces were decoded). Valid until the
+// next parse into it, and no longer than the line.
+struct RecordCells {
+  RecordCells() = default;
+  RecordCells(const RecordCells&) = delete;
+  RecordCells& operator=(const RecordCells&) = delete;
+
+  // Cells indexed by TChannelColumn; colNumber stays empty.
+  std::array<std::string_view, kChannelColumnCount> cells;
+  // The video PID's value is 0: the channel belongs in the radio grid.
+  bool isRadio = false;
+  // Kept from line to line, so that their room is made only once.
+  std::string nameBuffer;
+  std::string bouquetNumberBuffer;
+  std::string bouquetNameBuffer;
+};
+
 // Collapses every run of two or more blanks (0x20) into one blank; no other
 // byte is touched and the line is not trimmed.
 std::string CollapseBlanks(const std::string& line);
@@ -47,5 +67,8 @@ std::string CollapseBlanks(const std::string& line);
 // Works on the line as it stands: its fields are cut as from the collapsed
 // line, and only the quoted texts are collapsed, into their cells.
 bool ParseRecordLine(std::string_view line, ChannelRecord& record);
+
+// As ParseRecordLine, into views (*record is unspecified after false).
+bool ParseRecordCells(std::string_view line, RecordCells& record);
 
 }  // namespace programlist

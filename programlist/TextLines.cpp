@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 
 #include "programlist/Errors.h"
 
@@ -63,11 +64,13 @@ int ReadFileBlocks(const std::string& path,
   struct stat info {};
   const uint64_t size = fstat(fd, &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
   try {
-    std::vector<char> buffer(kReadBlockBytes);
+    // Not zeroed first: read() fills what is used, and zeroing a block per
+    // call would cost as much as a sizeable part of reading a list.
+    const std::unique_ptr<char[]> buffer(new char[kReadBlockBytes]);
     for (;;) {
-      const ssize_t got = read(fd, buffer.data(), buffer.size());
+      const ssize_t got = read(fd, buffer.get(), kReadBlockBytes);
       if (got > 0) {
-        if (!onBlock(std::string_view(buffer.data(), static_cast<size_t>(got)), size)) break;
+        if (!onBlock(std::string_view(buffer.get(), static_cast<size_t>(got)), size)) break;
       } else if (got == 0) {
         break;
       } else if (errno != EINTR) {

@@ -1,5 +1,7 @@
 #include "programlist/ValueTables.h"
 
+#include <cstdint>
+
 namespace programlist {
 
 const std::array<SatelliteCode, kSatelliteCount> SatelliteCodeTable = {{
@@ -94,20 +96,52 @@ const char* CellTextFor(const std::array<CodedValue, N>& table, std::string_view
   return nullptr;
 }
 
+// Satellite rows found by one of their texts (each text names one row
+// only). A small hash table of its own: the standard one searches a set this
+// small row by row, and the rows of the last satellites would then compare
+// against all the others first.
+class SatelliteIndex {
+ public:
+  // Indexes the rows first to last (exclusive) by their text `key`.
+  SatelliteIndex(int first, int last, const char* SatelliteCode::*key) : key_(key) {
+    for (int i = first; i < last; ++i) {
+      const SatelliteCode& row = SatelliteCodeTable[static_cast<size_t>(i)];
+      size_t slot = Hash(row.*key);
+      while (slots_[slot] != nullptr) slot = Next(slot);
+      slots_[slot] = &row;
+    }
+  }
+
+  // The row whose text is `text`, or nullptr.
+  const SatelliteCode* Find(std::string_view text) const {
+    for (size_t slot = Hash(text); slots_[slot] != nullptr; slot = Next(slot)) {
+      if (SameText(text, slots_[slot]->*key_)) return slots_[slot];
+    }
+    return nullptr;
+  }
+
+ private:
+  // A power of two, twice the rows at most: never full, short probe runs.
+  static constexpr size_t kSlots = 64;
+
+  // FNV-1a, folded into the slots.
+  static size_t Hash(std::string_view text) {
+    uint32_t hash = 2166136261u;
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash & (kSlots - 1);
+  }
+  static size_t Next(size_t slot) { return (slot + 1) & (kSlots - 1); }
+
+  const char* SatelliteCode::*key_;
+  std::array<const SatelliteCode*, kSlots> slots_{};
+};
+
 }  // namespace
 
 const SatelliteCode* FindSatelliteByName(const std::string& cellText) {
-  // With their lengths at hand most names are told apart without a look at
-  // their bytes: the writer looks up every row twice.
-  static const std::array<std::string_view, kSatelliteCount> names = [] {
-    std::array<std::string_view, kSatelliteCount> views;
-    for (size_t i = 0; i < views.size(); ++i) views[i] = SatelliteCodeTable[i].displayName;
-    return views;
-  }();
-  for (size_t i = 0; i < names.size(); ++i) {
-    if (names[i] == cellText) return &SatelliteCodeTable[i];
-  }
-  return nullptr;
+  // Hashed, not searched: the writer looks up every row.
+  static const SatelliteIndex byName(0, kSatelliteCount, &SatelliteCode::displayName);
+  return byName.Find(cellText);
 }
 
 std::string QuoteChannelText(const std::string& text) {
@@ -143,13 +177,13 @@ std::string FecName(std::string_view token) {
 }
 
 const char* SatelliteCellText(std::string_view code, std::string_view word) {
+  // Hashed as in FindSatelliteByName: the reader looks up every line.
+  static const SatelliteIndex namedByCode(0, kNamedSatelliteCount, &SatelliteCode::code);
+  static const SatelliteIndex userByWord(kNamedSatelliteCount, kSatelliteCount,
+                                         &SatelliteCode::word);
   // The code decides for a named position; its word is never looked at.
-  for (int i = 0; i < kNamedSatelliteCount; ++i) {
-    if (SameText(code, SatelliteCodeTable[i].code)) return SatelliteCodeTable[i].displayName;
-  }
-  for (int i = kNamedSatelliteCount; i < kSatelliteCount; ++i) {
-    if (SameText(word, SatelliteCodeTable[i].word)) return SatelliteCodeTable[i].word;
-  }
+  if (const SatelliteCode* named = namedByCode.Find(code)) return named->displayName;
+  if (const SatelliteCode* user = userByWord.Find(word)) return user->word;
   return nullptr;
 }
 
