@@ -13,6 +13,8 @@
 
 #include <QAction>
 
+#include <utility>
+
 QString ClipboardGridName;
 int ClipboardFirstRow = 0;
 int ClipboardLastRow = 0;
@@ -42,12 +44,12 @@ void RenumberRearranged(TStringGrid& grid) {
 }
 
 bool InsertRowsKeepingChannels(TStringGrid& grid, int at,
-                               const std::vector<programlist::CellRow>& rows) {
+                               std::vector<programlist::CellRow> rows) {
   if (programlist::InsertLosesChannels(grid.Grid(), at, rows)) {
     ShowNotice(12);
     return false;
   }
-  grid.Grid().InsertRows(at, rows);
+  grid.Grid().InsertRows(at, std::move(rows));
   return true;
 }
 

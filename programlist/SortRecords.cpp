@@ -47,10 +47,11 @@ void ArrangeRows(CellGrid& grid, const std::vector<int>& rows) {
   if (grid.RowCount() < 2) return;  // headers only
   std::vector<CellRow> arranged;
   arranged.reserve(rows.size());
-  for (int row : rows) arranged.push_back(std::move(grid.CopyRows(row, 1).front()));
+  // Each row is named once: its cells are taken over, not copied.
+  for (int row : rows) arranged.push_back(grid.TakeRow(row));
   const int dataRows = grid.RowCount() - 1;
   grid.RemoveRows(1, dataRows);
-  if (!arranged.empty()) grid.InsertRows(1, arranged);
+  if (!arranged.empty()) grid.InsertRows(1, std::move(arranged));
   RenumberRows(grid);
 }
 
