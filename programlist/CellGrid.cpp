@@ -17,14 +17,18 @@ std::vector<CellRow> CellGrid::CopyRows(int first, int count) const {
   return rows;
 }
 
-CellRow CellGrid::TakeRow(int row) {
-  CellRow taken;
-  taken.reserve(static_cast<size_t>(colCount_));
-  for (auto cell = RowBegin(row); cell != RowBegin(row + 1); ++cell) {
-    taken.push_back(std::move(*cell));
-    cell->clear();
+void CellGrid::ArrangeRowsFrom(int first, const std::vector<int>& rows) {
+  assert(first >= 0 && first <= rowCount_);
+  // Into a fresh set of cells, each moved once; the rows left out end empty.
+  std::vector<std::string> arranged(cells_.size());
+  std::move(RowBegin(0), RowBegin(first), arranged.begin());
+  auto to = arranged.begin() + static_cast<std::ptrdiff_t>(first) * colCount_;
+  for (int row : rows) {
+    assert(row >= first && row < rowCount_);
+    if (to == arranged.end()) break;  // more rows than room: the rest are dropped
+    to = std::move(RowBegin(row), RowBegin(row + 1), to);
   }
-  return taken;
+  cells_.swap(arranged);
 }
 
 template <typename Rows>

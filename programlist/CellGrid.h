@@ -58,9 +58,11 @@ class CellGrid {
   // the grid.
   std::vector<CellRow> CopyRows(int first, int count) const;
 
-  // Moves the cells of one row out, column 0 first; the row's cells are left
-  // empty. row must lie inside the grid.
-  CellRow TakeRow(int row);
+  // Rewrites the rows from row first on so that row first + i holds what
+  // row rows[i] held before, and empties every further row. Each row in rows
+  // must lie at or below first, once at most; the cells are moved, not copied.
+  // Rows that would land past the last row are dropped.
+  void ArrangeRowsFrom(int first, const std::vector<int>& rows);
 
   // Inserts rows at row at: rows at and below move down by rows.size(), and
   // those pushed past the last row are lost; new rows that would land past
