@@ -176,7 +176,7 @@ void DeleteRows();
 // off its end: then message 12 says so and the grid stays as it is. Returns
 // whether the rows went in.
 bool InsertRowsKeepingChannels(TStringGrid& grid, int at,
-                               const std::vector<programlist::CellRow>& rows);
+                               std::vector<programlist::CellRow> rows);
 // Numbers a list grid's rows again after they changed order, and tells
 // whoever holds on to one of its rows.
 void RenumberRearranged(TStringGrid& grid);

@@ -13,6 +13,10 @@
 
 #include <QAction>
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
 QString ClipboardGridName;
 int ClipboardFirstRow = 0;
 int ClipboardLastRow = 0;
@@ -42,12 +46,12 @@ void RenumberRearranged(TStringGrid& grid) {
 }
 
 bool InsertRowsKeepingChannels(TStringGrid& grid, int at,
-                               const std::vector<programlist::CellRow>& rows) {
+                               std::vector<programlist::CellRow> rows) {
   if (programlist::InsertLosesChannels(grid.Grid(), at, rows)) {
     ShowNotice(12);
     return false;
   }
-  grid.Grid().InsertRows(at, rows);
+  grid.Grid().InsertRows(at, std::move(rows));
   return true;
 }
 
@@ -66,9 +70,22 @@ void CopyRows() {
   ClipboardGridName = grid->Name();
   ClipboardFirstRow = rows.Top;
   ClipboardLastRow = rows.Bottom;
+  // Copied cell by cell into the clipboard's own room, which its earlier
+  // rows left behind: no row of copies made on the way, and nothing shifted.
   programlist::CellGrid& clipboard = FrameForm->AblageGrid->Grid();
-  clipboard.RemoveRows(0, clipboard.RowCount());
-  clipboard.InsertRows(0, grid->Grid().CopyRows(rows.Top, rows.Bottom - rows.Top + 1));
+  const programlist::CellGrid& source = grid->Grid();
+  const int count = std::min(rows.Bottom - rows.Top + 1, clipboard.RowCount());
+  const int columns = clipboard.ColCount();
+  for (int i = 0; i < count; ++i) {
+    for (int col = 0; col < columns; ++col) {
+      clipboard.AssignCell(col, i,
+                           col < source.ColCount() ? std::string_view(source.Cell(col, rows.Top + i))
+                                                   : std::string_view());
+    }
+  }
+  if (count < clipboard.RowCount()) {
+    clipboard.ClearCells(0, columns - 1, count, clipboard.RowCount() - 1);
+  }
 }
 
 void CutRows() {

@@ -22,13 +22,13 @@ char ByteOf(char16_t unit) {
 }  // namespace
 
 QString AnsiToQString(const std::string& bytes) {
-  // One character per byte, written in place: the sort converts thousands
-  // of long texts at a time.
-  QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-  QChar* out = text.data();
-  for (char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    *out++ = QChar((b >= 0x80 && b < 0xA0) ? kHighControls[b - 0x80] : char16_t(b));
+  // Read as Latin-1 first, which Qt does many bytes at a time (the sort
+  // converts thousands of long texts at once), then the few bytes from 0x80
+  // to 0x9F, where the code page differs, put right.
+  QString text = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b >= 0x80 && b < 0xA0) text[static_cast<qsizetype>(i)] = QChar(kHighControls[b - 0x80]);
   }
   return text;
 }

@@ -1,6 +1,8 @@
 #include "programlist/CellGrid.h"
 
 #include <algorithm>
+#include <charconv>
+#include <type_traits>
 
 namespace programlist {
 
@@ -15,19 +17,49 @@ std::vector<CellRow> CellGrid::CopyRows(int first, int count) const {
   return rows;
 }
 
-void CellGrid::InsertRows(int at, const std::vector<CellRow>& rows) {
+void CellGrid::ArrangeRowsFrom(int first, const std::vector<int>& rows) {
+  assert(first >= 0 && first <= rowCount_);
+  // Into a fresh set of cells, each moved once; the rows left out end empty.
+  std::vector<std::string> arranged(cells_.size());
+  std::move(RowBegin(0), RowBegin(first), arranged.begin());
+  auto to = arranged.begin() + static_cast<std::ptrdiff_t>(first) * colCount_;
+  for (int row : rows) {
+    assert(row >= first && row < rowCount_);
+    if (to == arranged.end()) break;  // more rows than room: the rest are dropped
+    to = std::move(RowBegin(row), RowBegin(row + 1), to);
+  }
+  cells_.swap(arranged);
+}
+
+template <typename Rows>
+void CellGrid::InsertRowsFrom(int at, Rows& rows) {
   assert(at >= 0 && at < rowCount_);
   const int kept = std::min(static_cast<int>(rows.size()), rowCount_ - at);
   if (kept <= 0) return;
   // Shift what stays down, bottom first, then write the new rows in place.
   std::move_backward(RowBegin(at), RowBegin(rowCount_ - kept), RowBegin(rowCount_));
   for (int i = 0; i < kept; ++i) {
-    const CellRow& source = rows[static_cast<size_t>(i)];
+    auto& source = rows[static_cast<size_t>(i)];
     for (int col = 0; col < colCount_; ++col) {
       const size_t c = static_cast<size_t>(col);
-      cells_[Index(col, at + i)] = c < source.size() ? source[c] : std::string();
+      std::string& cell = cells_[Index(col, at + i)];
+      if (c >= source.size()) {
+        cell.clear();
+      } else if constexpr (std::is_const_v<Rows>) {
+        cell = source[c];
+      } else {
+        cell = std::move(source[c]);
+      }
     }
   }
+}
+
+void CellGrid::InsertRows(int at, const std::vector<CellRow>& rows) {
+  InsertRowsFrom(at, rows);
+}
+
+void CellGrid::InsertRows(int at, std::vector<CellRow>&& rows) {
+  InsertRowsFrom(at, rows);
 }
 
 void CellGrid::RemoveRows(int at, int count) {
@@ -60,7 +92,12 @@ void CellGrid::ClearCells(int firstCol, int lastCol, int firstRow, int lastRow) 
 
 void RenumberRows(CellGrid& grid) {
   if (grid.ColCount() == 0) return;
-  for (int row = 1; row < grid.RowCount(); ++row) grid.SetCell(0, row, std::to_string(row));
+  // Written into each cell's own room: no new string for each of the rows.
+  char digits[16];
+  for (int row = 1; row < grid.RowCount(); ++row) {
+    const auto end = std::to_chars(digits, digits + sizeof digits, row).ptr;
+    grid.AssignCell(0, row, std::string_view(digits, static_cast<size_t>(end - digits)));
+  }
 }
 
 }  // namespace programlist

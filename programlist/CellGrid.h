@@ -58,11 +58,19 @@ class CellGrid {
   // the grid.
   std::vector<CellRow> CopyRows(int first, int count) const;
 
+  // Rewrites the rows from row first on so that row first + i holds what
+  // row rows[i] held before, and empties every further row. Each row in rows
+  // must lie at or below first, once at most; the cells are moved, not copied.
+  // Rows that would land past the last row are dropped.
+  void ArrangeRowsFrom(int first, const std::vector<int>& rows);
+
   // Inserts rows at row at: rows at and below move down by rows.size(), and
   // those pushed past the last row are lost; new rows that would land past
   // the last row are dropped. Each new row gives as many cells as it has, up
   // to the column count; missing cells become "". at must lie inside the grid.
   void InsertRows(int at, const std::vector<CellRow>& rows);
+  // The same, taking the texts over from rows instead of copying them.
+  void InsertRows(int at, std::vector<CellRow>&& rows);
 
   // Removes count rows at row at: the rows below move up by count, and the
   // last count rows become empty. A count reaching past the last row removes
@@ -84,6 +92,9 @@ class CellGrid {
     return static_cast<size_t>(row) * static_cast<size_t>(colCount_) + static_cast<size_t>(col);
   }
   // Position of a row's first cell in cells_ (row may be RowCount()).
+  // InsertRows for either kind of rows: Row is const CellRow& or CellRow&.
+  template <typename Rows>
+  void InsertRowsFrom(int at, Rows& rows);
   std::vector<std::string>::iterator RowBegin(int row) {
     return cells_.begin() + static_cast<std::ptrdiff_t>(row) * colCount_;
   }

@@ -12,9 +12,15 @@ std::string SortRecord(const CellGrid& grid, int row, const SortColumns& columns
   const int rest[] = {columns[1], columns[2], colPolarity, colSymbolRate, colFec,
                       columns[3], colPcrPid,  colAudioPid, colVideoPid,   columns[4],
                       columns[5], columns[6], columns[7]};
-  std::string record = grid.Cell(columns[0], row);
+  // Sized once: the record is put together from some thirty short pieces.
+  const std::string tag = std::to_string(row + 1000);
+  size_t size = grid.Cell(columns[0], row).size() + 1 + tag.size();
+  for (int col : rest) size += 1 + grid.Cell(col, row).size();
+  std::string record;
+  record.reserve(size);
+  record += grid.Cell(columns[0], row);
   record += '\t';
-  record += std::to_string(row + 1000);
+  record += tag;
   for (int col : rest) {
     record += '\t';
     record += grid.Cell(col, row);
@@ -45,12 +51,7 @@ std::vector<int> SortedRows(const CellGrid& grid, const SortColumns& columns,
 
 void ArrangeRows(CellGrid& grid, const std::vector<int>& rows) {
   if (grid.RowCount() < 2) return;  // headers only
-  std::vector<CellRow> arranged;
-  arranged.reserve(rows.size());
-  for (int row : rows) arranged.push_back(std::move(grid.CopyRows(row, 1).front()));
-  const int dataRows = grid.RowCount() - 1;
-  grid.RemoveRows(1, dataRows);
-  if (!arranged.empty()) grid.InsertRows(1, arranged);
+  grid.ArrangeRowsFrom(1, rows);
   RenumberRows(grid);
 }
 
