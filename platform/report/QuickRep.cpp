@@ -15,9 +15,15 @@ namespace {
 // How often a run being prepared lets the windows repaint.
 constexpr int kRepaintIntervalMs = 50;
 
-// The window the user is working in: the preview belongs to it, so that it
-// takes input even while that window is modal.
-QWidget* TopWindow() {
+// The window the report was started from (the nearest window among its
+// owners), else the one the user is working in: the preview belongs to it, so
+// that it takes input even while that window is modal. Whichever window
+// happens to be active is no owner to rely on: when it is an earlier preview,
+// closing that one would take the new preview with it.
+QWidget* OwningWindow(const QObject* report) {
+  for (QObject* owner = report->parent(); owner != nullptr; owner = owner->parent()) {
+    if (owner->isWidgetType()) return static_cast<QWidget*>(owner)->window();
+  }
   QWidget* window = QApplication::activeWindow();
   return window != nullptr ? window : QApplication::activeModalWidget();
 }
@@ -84,7 +90,7 @@ std::unique_ptr<TQRPreparedReport> TQuickRep::Prepare() {
 }
 
 void TQuickRep::Preview() {
-  auto* window = new TQRPreview(this, Prepare(), Language, TopWindow());
+  auto* window = new TQRPreview(this, Prepare(), Language, OwningWindow(this));
   connect(window, &QDialog::finished, this, [this, window] {
     window->deleteLater();
     if (AfterPreview) Application->HandleEvent([this] { AfterPreview(*this); });

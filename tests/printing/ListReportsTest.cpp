@@ -13,6 +13,7 @@
 #include "tests/printing/support/PrintingFixture.h"
 #include "tests/support/PdfInspection.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -292,6 +293,10 @@ TEST_F(ListReportTest, APrintClosesTheDialogAndAPreviewLeavesItOpen) {
   dialog = OpenDialog();
   dialog->Preview->click();
   TGriddrucken1* firstReport = Griddrucken1;
+  // The window manager may have made the first preview the active window by
+  // the time the dialog is clicked again: the second still belongs to the
+  // dialog, not to the first preview, and outlives it.
+  QApplication::setActiveWindow(OpenPreview());
   dialog->Preview->click();
   EXPECT_NE(Griddrucken1, firstReport);
   QList<TQRPreview*> previews = dialog->findChildren<TQRPreview*>();
