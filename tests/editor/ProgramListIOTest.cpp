@@ -17,8 +17,8 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
-#include <QMimeData>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -250,8 +250,7 @@ TEST(LossesText, CountsBeyondAnIntAreToldWhole) {
   report.unreadableLines = (1LL << 31) + 5;
   const std::string text = LossesText(report, TReadSource::ListFile, 2);
   EXPECT_NE(text.find("TV: 2147483653 channels did not fit"), std::string::npos) << text;
-  EXPECT_NE(text.find("Radio: 4294967296 channels lost their FAV mark"), std::string::npos)
-      << text;
+  EXPECT_NE(text.find("Radio: 4294967296 channels lost their FAV mark"), std::string::npos) << text;
   EXPECT_NE(text.find("could not be read as channels: 2147483653"), std::string::npos) << text;
   EXPECT_TRUE(report.LostAnything());
 }

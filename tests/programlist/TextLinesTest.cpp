@@ -103,8 +103,10 @@ TEST(LineSplitter, LooksAtEachByteABoundedNumberOfTimes) {
       {"lone CR", "x\r"},
       {"lone LF", "x\n"},
       {"LF CR", "x\n\r"},
-      {"lone CR, longer lines", "ASTRA 8192 11836000 h 27500 2 28106 101 102 101 0 0 \"K\" 7 \"B\"\r"},
-      {"CR LF, longer lines", "ASTRA 8192 11836000 h 27500 2 28106 101 102 101 0 0 \"K\" 7 \"B\"\r\n"},
+      {"lone CR, longer lines",
+       "ASTRA 8192 11836000 h 27500 2 28106 101 102 101 0 0 \"K\" 7 \"B\"\r"},
+      {"CR LF, longer lines",
+       "ASTRA 8192 11836000 h 27500 2 28106 101 102 101 0 0 \"K\" 7 \"B\"\r\n"},
       {"CR runs, then an LF", "xy\r\r\r\r\r\r\r\n"},
   };
   for (const auto& c : cases) {
