@@ -12,6 +12,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFrame>
 #include <QMimeData>
 #include <QUrl>
 
@@ -20,11 +21,18 @@ TEditForm* TFrameForm::OpenListFile(const QString& path, bool addMaximiseButton,
   // A file that cannot be read, a folder, a FIFO or a device is refused
   // before anything changes: no new window, no hidden start screen.
   if (!CheckListFile(path)) return nullptr;
+  const bool startScreen = Panel1->isVisible();
   if (addMaximiseButton) AddMaximiseButton();
   HideStartScreen();
   auto* window = new TEditForm(this);
   CurrentEditor = window;
-  LoadListFile(window, path);
+  if (!LoadListFile(window, path)) {
+    // The user stopped the read: everything is as before the command.
+    delete window;
+    if (ListWindows().empty()) ShowListMenus(false);
+    if (startScreen) ShowStartScreen();
+    return nullptr;
+  }
   if (reapplyHeaders) ApplyGridHeaders();
   return window;
 }

@@ -79,13 +79,6 @@ void Tell(int message, int icon) {
                           programlist::MessageCaption(language, 1), MB_OK | icon);
 }
 
-// Whether the file is there and holds nothing but line ends and blanks:
-// what a receiver with an empty list sends.
-bool IsEmptyList(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().isEmpty();
-}
-
 }  // namespace
 
 TGetChanload::TGetChanload(QWidget* owner)
@@ -196,10 +189,13 @@ void TGetChanload::Button_auslesenClick(QObject*) {
   bool emptyList = false;
   if (run.Succeeded() && window != nullptr) {
     // Empties both grids first, once the file has been read; repaints them.
-    // The reader names a file with text but no channel itself.
-    const bool placed = ReadProgramListOf(*window, workingFile, TReadSource::Download);
-    emptyList = !placed && IsEmptyList(workingFile);
-    window->Tag = 1;
+    // The reader names a file with text but no channel itself; a file of
+    // nothing but blanks and line ends, by the reader's own rule, is what a
+    // receiver with an empty list sends. A read the user stopped keeps the
+    // list as it was.
+    const TListRead read = ReadProgramListOf(*window, workingFile, TReadSource::Download);
+    emptyList = read.wasEmpty;
+    if (!read.cancelled) window->Tag = 1;
   }
   QFile::remove(workingFile);
   if (!run.Succeeded()) {

@@ -289,12 +289,13 @@ void TEditForm::contextMenuEvent(QContextMenuEvent* event) {
   PopupMenu1->popup(event->globalPos());
 }
 
-void LoadListFile(TEditForm* window, const QString& path) {
+bool LoadListFile(TEditForm* window, const QString& path) {
   window->ListFileName = path;
   window->SetCaption(FileNamePart(path));
   ApplyTexts(SetGridHeadersGerman, SetGridHeadersEnglish);
-  ReadProgramListOf(*window, path);
+  if (ReadProgramListOf(*window, path).cancelled) return false;
   FrameForm->MaximiseFrame();
+  return true;
 }
 
 // Tool buttons and context menu: most hand over to the main window's commands.

@@ -183,8 +183,10 @@ void RenumberRearranged(TStringGrid& grid);
 
 // Loads a program list file into a list window just created: file name,
 // caption (the part after the last '/'), grid headers of the language, the
-// list itself; maximises the main window.
-void LoadListFile(TEditForm* window, const QString& path);
+// list itself; maximises the main window. Returns false when the user
+// stopped the read: the window then holds no list and the main window is
+// left as it was, for the caller to remove the window.
+bool LoadListFile(TEditForm* window, const QString& path);
 
 // Draws text in rect, the brush filling the whole rect: alignment 0 left + 2,
 // 1 right - 2, anything else centred; always vertically centred.

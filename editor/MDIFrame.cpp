@@ -211,6 +211,16 @@ void TFrameForm::HideStartScreen() {
   MDIClient->show();
 }
 
+void TFrameForm::ShowStartScreen() {
+  MDIClient->hide();
+  Panel1->show();
+  const bool shown = isVisible();
+  setWindowState(windowState() & ~Qt::WindowMaximized);
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  if (shown) show();  // changing the flags hides a window
+}
+
 void TFrameForm::New1Click(QObject*) {
   AddMaximiseButton();
   auto* window = new TEditForm(this);

@@ -151,6 +151,10 @@ class TFrameForm : public QMainWindow {
   void MaximiseFrame();
   // Hides the start screen for the rest of the run.
   void HideStartScreen();
+  // Shows the start screen again, at its fixed size and without the
+  // maximise button: undoes the first open of a list when the user stopped
+  // its read.
+  void ShowStartScreen();
   // Removes every window-menu entry whose caption is caption.
   void RemoveWindowMenuItems(const QString& caption);
 

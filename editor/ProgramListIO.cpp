@@ -3,6 +3,7 @@
 #include "editor/MDIEdit.h"
 #include "editor/MDIFrame.h"
 #include "platform/Application.h"
+#include "platform/InputBlock.h"
 #include "platform/StringGrid.h"
 #include "platform/Win1252.h"
 #include "programlist/Errors.h"
@@ -11,6 +12,7 @@
 #include "programlist/ProgramListWriter.h"
 #include "programlist/TextLines.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProgressDialog>
@@ -92,10 +94,90 @@ void ShowCannotRead(const QString& path, int reason) {
   ShowBox(20, {QStringToAnsi(path), ReasonText(FrameForm->Language, reason)}, MB_OK | MB_ICONSTOP);
 }
 
-// Channels that did not fit or lost their FAV mark, one line per list, then
-// the lines that could not be read and a text cut short by a NUL byte.
 void ShowLosses(const programlist::ReadReport& report, TReadSource source) {
   const int language = FrameForm->Language;
+  Application->MessageBox(LossesText(report, source, language), MessageCaption(language, 1),
+                          MB_OK | MB_ICONINFORMATION);
+}
+
+void TellWhatWasNotLoaded(const programlist::ReadReport& report, const QString& path,
+                          TReadSource source) {
+  if (report.fileProblem != 0) {
+    if (source == TReadSource::Download && report.fileProblem == ENOENT) return;
+    ShowCannotRead(path, report.fileProblem);
+  } else if (report.hadText && !report.FoundChannels()) {
+    ShowBox(21, {QStringToAnsi(path)}, MB_OK | MB_ICONINFORMATION);
+  } else if (report.LostAnything()) {
+    ShowLosses(report, source);
+  }
+}
+
+// How long a read runs before its progress shows.
+int progressDelayMs = 500;
+
+// Shows how far a file has been read once reading takes noticeably long, so
+// that a large file never freezes the window without a sign, and lets the
+// user stop the read there (Cancel or Escape). From the start of the read to
+// its end no other window takes input or closes, shown progress or not: a
+// handler run in between could close the list window being filled.
+class TReadProgress {
+ public:
+  explicit TReadProgress(const QString& path) : path_(path) { clock_.start(); }
+  ~TReadProgress() { Close(); }
+
+  // Shows done of size; false once the user asked to stop.
+  bool Update(uint64_t done, uint64_t size) {
+    if (dialog_ == nullptr) {
+      if (clock_.elapsed() < progressDelayMs) return true;
+      Open();
+    }
+    const uint64_t scale = std::max<uint64_t>(size, done);
+    dialog_->setValue(scale > 0 ? static_cast<int>(done * kSteps / scale) : 0);
+    // Paints the dialog and takes the user's Cancel or Escape.
+    QCoreApplication::processEvents();
+    return !cancelled_;
+  }
+
+  void Close() {
+    delete dialog_;
+    dialog_ = nullptr;
+  }
+
+ private:
+  static constexpr int kSteps = 1000;
+
+  void Open() {
+    const int language = FrameForm->Language;
+    dialog_ = new QProgressDialog(
+        AnsiToQString(FormatMessage(MessageText(language, 34), {QStringToAnsi(path_)})),
+        AnsiToQString(MessageText(language, 63)), 0, kSteps, FrameForm);
+    dialog_->setObjectName("ReadProgress");
+    dialog_->setWindowTitle(AnsiToQString(MessageCaption(language, 1)));
+    // The dialog stays until the read has stopped; only the read closes it.
+    dialog_->setAutoReset(false);
+    dialog_->setAutoClose(false);
+    QObject::connect(dialog_, &QProgressDialog::canceled, [this] { cancelled_ = true; });
+    QObject::connect(dialog_, &QDialog::rejected, [this] { cancelled_ = true; });
+    dialog_->setWindowModality(Qt::ApplicationModal);
+    dialog_->setMinimumDuration(0);
+    block_.Allow(dialog_);
+    dialog_->show();
+  }
+
+  QString path_;
+  QElapsedTimer clock_;
+  TInputBlock block_;
+  QProgressDialog* dialog_ = nullptr;
+  bool cancelled_ = false;
+};
+
+}  // namespace
+
+void SetReadProgressDelay(int milliseconds) {
+  progressDelayMs = milliseconds;
+}
+
+std::string LossesText(const programlist::ReadReport& report, TReadSource source, int language) {
   std::string text = MessageText(language, source == TReadSource::Download ? 29 : 17);
   text += "\n";
   for (const bool radio : {false, true}) {
@@ -113,84 +195,33 @@ void ShowLosses(const programlist::ReadReport& report, TReadSource source) {
     text +=
         "\n" + FormatMessage(MessageText(language, 32), {std::to_string(report.unreadableLines)});
   if (report.stoppedAtNul) text += "\n" + MessageText(language, 33);
-  Application->MessageBox(text, MessageCaption(language, 1), MB_OK | MB_ICONINFORMATION);
+  return text;
 }
-
-void TellWhatWasNotLoaded(const programlist::ReadReport& report, const QString& path,
-                          TReadSource source) {
-  if (report.fileProblem != 0) {
-    if (source == TReadSource::Download && report.fileProblem == ENOENT) return;
-    ShowCannotRead(path, report.fileProblem);
-  } else if (report.hadText && !report.FoundChannels()) {
-    ShowBox(21, {QStringToAnsi(path)}, MB_OK | MB_ICONINFORMATION);
-  } else if (report.LostAnything()) {
-    ShowLosses(report, source);
-  }
-}
-
-// Shows how far a file has been read once reading takes noticeably long, so
-// that a large file never freezes the window without a sign. Application
-// modal: nothing else may happen to the list window meanwhile.
-class TReadProgress {
- public:
-  explicit TReadProgress(const QString& path) : path_(path) { clock_.start(); }
-  ~TReadProgress() { Close(); }
-
-  void Update(uint64_t done, uint64_t size) {
-    if (dialog_ == nullptr) {
-      if (clock_.elapsed() < kDelayMs) return;
-      Open();
-    }
-    const uint64_t scale = std::max<uint64_t>(size, done);
-    dialog_->setValue(scale > 0 ? static_cast<int>(done * kSteps / scale) : 0);
-  }
-
-  void Close() {
-    delete dialog_;
-    dialog_ = nullptr;
-  }
-
- private:
-  static constexpr int kDelayMs = 500;
-  static constexpr int kSteps = 1000;
-
-  void Open() {
-    const int language = FrameForm->Language;
-    dialog_ = new QProgressDialog(
-        AnsiToQString(FormatMessage(MessageText(language, 34), {QStringToAnsi(path_)})), QString(),
-        0, kSteps, FrameForm);
-    dialog_->setObjectName("ReadProgress");
-    dialog_->setWindowTitle(AnsiToQString(MessageCaption(language, 1)));
-    dialog_->setCancelButton(nullptr);
-    dialog_->setWindowModality(Qt::ApplicationModal);
-    dialog_->setMinimumDuration(0);
-    dialog_->show();
-  }
-
-  QString path_;
-  QElapsedTimer clock_;
-  QProgressDialog* dialog_ = nullptr;
-};
-
-}  // namespace
 
 bool ReadProgramList(const QString& path, TReadSource source) {
   TEditForm* window = FrameForm != nullptr ? FrameForm->ActiveEditor() : nullptr;
-  return window != nullptr && ReadProgramListOf(*window, path, source);
+  return window != nullptr && ReadProgramListOf(*window, path, source).placedAny;
 }
 
-bool ReadProgramListOf(TEditForm& window, const QString& path, TReadSource source) {
+TListRead ReadProgramListOf(TEditForm& window, const QString& path, TReadSource source) {
   FrameForm->CurrentEditor = &window;
-  TReadProgress progress(path);
-  const programlist::ReadReport report = programlist::ReadProgramList(
-      NativePath(path), window.Programmliste->Grid(), window.R_Programmliste->Grid(),
-      [&progress](uint64_t done, uint64_t size) { progress.Update(done, size); },
-      source == TReadSource::Download);
-  progress.Close();
+  programlist::ReadReport report;
+  {
+    TReadProgress progress(path);
+    report = programlist::ReadProgramList(
+        NativePath(path), window.Programmliste->Grid(), window.R_Programmliste->Grid(),
+        [&progress](uint64_t done, uint64_t size) { return progress.Update(done, size); },
+        source == TReadSource::Download);
+  }
+  TListRead read;
+  read.cancelled = report.cancelled;
+  if (read.cancelled) return read;
   window.Programmliste->RearrangedRows();
   window.R_Programmliste->RearrangedRows();
   TellWhatWasNotLoaded(report, path, source);
-  return report.tv.placed + report.radio.placed > 0;
+  read.placedAny = report.tv.placed + report.radio.placed > 0;
+  read.wasEmpty = report.WasEmpty();
+  return read;
 }
 
 bool IsReadableListFile(const QString& path) {

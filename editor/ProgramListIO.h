@@ -14,12 +14,23 @@
 
 class TEditForm;
 
+namespace programlist {
+struct ReadReport;
+}
+
 // What a read is for, which decides what is worth a word.
 enum class TReadSource {
   ListFile,  // Open, a recent file, a dropped file, the command line
   Download,  // the working file of a download: a missing one says only that
              // the tool received nothing, and the tool has said so already;
              // a file that was read replaces every channel of the window
+};
+
+// What became of a read.
+struct TListRead {
+  bool cancelled = false;  // the user stopped it: nothing changed, nothing was told
+  bool placedAny = false;  // at least one channel was placed
+  bool wasEmpty = false;   // the file held nothing but blanks and line ends
 };
 
 // Reads the file into the active list window (nothing without one) and tells
@@ -29,14 +40,24 @@ enum class TReadSource {
 // not fit into a grid or lost their FAV mark, lines that could not be read as
 // channels, and a text cut short by a NUL byte. A download's working file
 // replaces the whole list, once it has been read. A file that takes long
-// shows its progress. Never throws. Returns whether at least one channel was
-// placed.
+// shows its progress, with a Cancel button that stops the read and leaves the
+// window as it was; while the file is read no other window takes input or
+// closes. Never throws. Returns whether at least one channel was placed.
 bool ReadProgramList(const QString& path, TReadSource source = TReadSource::ListFile);
 
 // As ReadProgramList, into a given list window (opening a file and the
 // download know the window they fill).
-bool ReadProgramListOf(TEditForm& window, const QString& path,
-                       TReadSource source = TReadSource::ListFile);
+TListRead ReadProgramListOf(TEditForm& window, const QString& path,
+                            TReadSource source = TReadSource::ListFile);
+
+// How long a read runs before its progress shows: half a second, unless a
+// test wants it at once.
+void SetReadProgressDelay(int milliseconds);
+
+// The message that tells what a read could not load (channels that did not
+// fit or lost their FAV mark, one line per list, then the lines that could
+// not be read and a text cut short by a NUL byte), in language.
+std::string LossesText(const programlist::ReadReport& report, TReadSource source, int language);
 
 // Whether path names a regular file that can be read. When not, tells the
 // user why, naming the path, and returns false; the caller then leaves its

@@ -156,6 +156,8 @@ const Message kMessages[] = {
      {"F\xFCr die Homepage %1 ist kein Programm zum Anzeigen eingerichtet. Bitte \xF6"
       "ffnen Sie sie mit einem Webbrowser.",
       "No program is set up to show the home page %1. Please open it with a web browser."}},
+    // The button that stops the reading of a list file.
+    {63, {"Abbrechen", "Cancel"}},
     // 15 and 50 to 52 are the report engine's own messages, kept with its
     // texts; their numbers stay taken.
 };

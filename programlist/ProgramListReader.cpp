@@ -127,6 +127,13 @@ class ListReading {
     return !splitter_.MetNul();
   }
 
+  // What was read up to a stop asked for, with the grids left alone.
+  ReadReport Cancelled() {
+    report_.cancelled = true;
+    report_.stoppedAtNul = splitter_.MetNul();
+    return report_;
+  }
+
   ReadReport Finish(CellGrid& tv, CellGrid& radio, bool emptyFirst) {
     splitter_.Finish([this](std::string_view line, bool overlong) { Take(line, overlong); });
     report_.stoppedAtNul = splitter_.MetNul();
@@ -188,13 +195,18 @@ ReadReport ReadProgramList(const std::string& path, CellGrid& tv, CellGrid& radi
   try {
     ListReading reading(tv, radio);
     uint64_t done = 0;
+    bool cancelled = false;
     const int reason = ReadFileBlocks(path, [&](std::string_view block, uint64_t fileSize) {
       done += block.size();
       const bool more = reading.Feed(block);
-      if (progress) progress(done, fileSize);
+      if (progress && !progress(done, fileSize)) {
+        cancelled = true;
+        return false;
+      }
       return more;
     });
     if (reason != 0) return Problem(reason);
+    if (cancelled) return reading.Cancelled();
     return reading.Finish(tv, radio, emptyFirst);
   } catch (...) {
     // As above.

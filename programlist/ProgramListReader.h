@@ -25,11 +25,12 @@
 
 namespace programlist {
 
-// What one call did with the channels of one grid.
+// What one call did with the channels of one grid. A file may hold far more
+// lines than an int counts, so the counts never wrap.
 struct ListReadCounts {
-  int placed = 0;   // channels put into the grid
-  int dropped = 0;  // channels left out because the grid was full
-  int demoted = 0;  // FAV channels placed with FAV and QIV "nein" over the limit
+  int64_t placed = 0;   // channels put into the grid
+  int64_t dropped = 0;  // channels left out because the grid was full
+  int64_t demoted = 0;  // FAV channels placed with FAV and QIV "nein" over the limit
 };
 
 // What one call read.
@@ -42,9 +43,12 @@ struct ReadReport {
   ListReadCounts tv;
   ListReadCounts radio;
   // Lines with something else than blanks that failed a check.
-  int unreadableLines = 0;
+  int64_t unreadableLines = 0;
   // A NUL byte ended the text: it and whatever followed were not read.
   bool stoppedAtNul = false;
+  // The progress callback asked to stop: nothing was placed, and the counts
+  // cover only what had been read by then.
+  bool cancelled = false;
 
   // Whether any line was a channel (placed or dropped).
   bool FoundChannels() const { return tv.placed + tv.dropped + radio.placed + radio.dropped > 0; }
@@ -54,13 +58,19 @@ struct ReadReport {
     return tv.dropped + tv.demoted + radio.dropped + radio.demoted + unreadableLines > 0 ||
            stoppedAtNul;
   }
+  // Whether the file held nothing but blanks and line ends: read to its end,
+  // not one line with anything else, no NUL byte. Such a file is an empty
+  // list; any other file without a channel holds something unreadable.
+  bool WasEmpty() const { return fileProblem == 0 && !cancelled && !hadText && !stoppedAtNul; }
 };
 
-// Told after each block: bytes read so far and the file's size.
-using ReadProgress = std::function<void(uint64_t bytesRead, uint64_t fileSize)>;
+// Told after each block: bytes read so far and the file's size. Returns
+// whether to go on; false stops the reading there.
+using ReadProgress = std::function<bool(uint64_t bytesRead, uint64_t fileSize)>;
 
 // Reads the file at `path` into the grids. A file that cannot be loaded or
-// read to its end leaves both grids as they were. The grids need 15 columns.
+// read to its end, or whose reading `progress` stopped (the report says
+// cancelled), leaves both grids as they were. The grids need 15 columns.
 // With emptyFirst, columns 1 to 14 of all rows of both grids are emptied
 // just before the channels go in, and only then (a download replaces the
 // list, but only with a list that could be read).

@@ -74,6 +74,11 @@ class LineSplitter {
   // Whether a NUL byte was met (it and what follows were ignored).
   bool MetNul() const { return metNul_; }
 
+  // Bytes the searches for NUL bytes and line ends have looked at so far:
+  // each byte of the text is looked at a bounded number of times, whatever
+  // its line ends, which a test can see here.
+  uint64_t BytesSearched() const { return searched_; }
+
  private:
   void Carry(std::string_view part);
 
@@ -90,12 +95,14 @@ class LineSplitter {
   bool overlong_ = false;
   bool skipLf_ = false;  // the last piece ended on a CR
   bool metNul_ = false;
+  uint64_t searched_ = 0;
 };
 
 template <class OnLine>
 void LineSplitter::Feed(std::string_view piece, OnLine&& onLine) {
   if (metNul_) return;
   const size_t nul = piece.find('\0');
+  searched_ += nul != std::string_view::npos ? nul + 1 : piece.size();
   if (nul != std::string_view::npos) {
     piece = piece.substr(0, nul);
     metNul_ = true;
@@ -107,12 +114,26 @@ void LineSplitter::Feed(std::string_view piece, OnLine&& onLine) {
     if (data[0] == '\n') pos = 1;
     skipLf_ = false;
   }
+  // Where the next LF lies (end when there is none), kept while lines end
+  // in lone CRs before it: searching afresh for each of them would look at
+  // the rest of the piece once per line.
+  size_t nextLf = 0;
+  bool lfKnown = false;
   while (pos < end) {
     // The next LF, then any CR before it (lines mostly end in CR LF).
-    const void* lf = std::memchr(data + pos, '\n', end - pos);
-    size_t stop = lf != nullptr ? static_cast<size_t>(static_cast<const char*>(lf) - data) : end;
-    if (const void* cr = std::memchr(data + pos, '\r', stop - pos))
+    if (!lfKnown || nextLf < pos) {
+      const void* lf = std::memchr(data + pos, '\n', end - pos);
+      nextLf = lf != nullptr ? static_cast<size_t>(static_cast<const char*>(lf) - data) : end;
+      searched_ += nextLf - pos + (lf != nullptr ? 1 : 0);
+      lfKnown = true;
+    }
+    size_t stop = nextLf;
+    if (const void* cr = std::memchr(data + pos, '\r', stop - pos)) {
       stop = static_cast<size_t>(static_cast<const char*>(cr) - data);
+      searched_ += stop - pos + 1;
+    } else {
+      searched_ += stop - pos;
+    }
     if (stop == end) {
       Carry(piece.substr(pos));
       return;

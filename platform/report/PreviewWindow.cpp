@@ -7,6 +7,7 @@
 #include "platform/report/QuickRep.h"
 #include "platform/report/ReportPrinter.h"
 #include "platform/report/ReportTexts.h"
+#include "programlist/TextLines.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -26,6 +27,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -327,9 +330,19 @@ void TQRPreview::LoadReportClick(QObject*) {
   const std::optional<QString> path =
       Application->OpenFileDialog(ReportText(language_, TReportText::ReportFilter), QString());
   if (!path) return;
-  QFile file(*path);
+  // Opened as the list files are: only a regular file, and without waiting
+  // for a writer, so that a FIFO cannot hold the window up.
+  int reason = 0;
+  const int fd = programlist::OpenRegularFile(QFile::encodeName(*path).toStdString(), &reason);
+  QFile file;
   std::optional<TQRPreparedReport> loaded;
-  if (file.open(QIODevice::ReadOnly)) loaded = TQRPreparedReport::LoadFrom(file);
+  if (fd >= 0) {
+    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+      loaded = TQRPreparedReport::LoadFrom(file);
+    } else {
+      ::close(fd);
+    }
+  }
   if (!loaded) {
     Application->MessageBox(ReportMessage(language_, TReportMessage::NotAReport),
                             ReportMessageCaption(language_), MB_OK | MB_ICONSTOP);

@@ -6,11 +6,13 @@
 
 #include "editor/MDIEdit.h"
 #include "editor/MDIFrame.h"
+#include "editor/ProgramListIO.h"
 #include "editor/Suchen.h"
 #include "editor/WinMain.h"
 #include "platform/ConsoleWindow.h"
 #include "platform/StringGrid.h"
 #include "programlist/ProgramListWriter.h"
+#include "programlist/TextLines.h"
 #include "tests/editor/support/EditorFixture.h"
 
 #include "ReceiverSimulator.h"
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -320,6 +323,76 @@ TEST_F(TransferTest, AnEmptyButSuccessfulDownloadEmptiesTheList) {
   EXPECT_EQ(Boxes()[0].Flags, MB_OK | MB_ICONINFORMATION);
   EXPECT_FALSE(GetChanload->Console->isVisible());
   EXPECT_TRUE(WorkingFiles().isEmpty());
+}
+
+// One rule says whether a received list was empty, the reader's: lines of
+// blanks only are an empty list; lines of control characters are text that
+// holds no channel. Never both messages for one download.
+TEST_F(TransferTest, AReceivedListIsEmptyOrUnreadableNeverBoth) {
+  const struct {
+    const char* what;
+    Lines lines;
+    int message;
+  } cases[] = {
+      {"blanks", {"   ", ""}, 43},
+      {"control characters", {"\x0B\x0C", "\x01\x02  \x1F"}, 21},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TEditForm* window = WindowWithAList();
+    app_.ClearRecords();
+    AnswerDownload(c.lines);
+    Download();
+    FinishScript();
+    EXPECT_EQ(window->Programmliste->Cells(1, 1), "");
+    EXPECT_EQ(window->Tag, 1);
+    ASSERT_EQ(Boxes().size(), 1u);
+    const std::string expected =
+        c.message == 43
+            ? "Der Receiver hat eine leere Liste gesendet. Die Liste im Fenster ist jetzt leer."
+            : "Die Datei \"" + GetChanload->WorkingFile("temp.txt").toStdString() +
+                  "\" enth\xE4lt kein Programm, das gelesen werden kann.";
+    EXPECT_EQ(Boxes()[0].Text, expected);
+    EXPECT_EQ(Boxes()[0].Flags, MB_OK | MB_ICONINFORMATION);
+  }
+}
+
+// A received list long enough to be stopped while it is read: stopping it
+// keeps the list in the window as it was, unmarked.
+TEST_F(TransferTest, StoppingTheReadOfADownloadKeepsTheOldRows) {
+  TEditForm* window = WindowWithAList();
+  const Lines before = Cells(window);
+  Lines received;
+  for (size_t bytes = 0; bytes <= 2 * programlist::kReadBlockBytes;) {
+    received.push_back(kReceiverList[received.size() % 2]);
+    bytes += received.back().size() + 2;
+  }
+  SetReadProgressDelay(0);
+  int shown = 0;
+  QTimer watcher;
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    auto* dialog = FrameForm->findChild<QProgressDialog*>("ReadProgress");
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    watcher.stop();
+    ++shown;
+    // The user's Ctrl+E and close box reach nothing meanwhile.
+    QTest::keyClick(window->Programmliste, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_FALSE(window->close());
+    auto* cancel = dialog->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+  });
+  watcher.start(0);
+  AnswerDownload(received);
+  Download();
+  FinishScript();
+  SetReadProgressDelay(500);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(Cells(window), before);
+  EXPECT_EQ(window->Tag, 0);
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_TRUE(WorkingFiles().isEmpty());
+  EXPECT_TRUE(FrameForm->menuBar()->isEnabled());
 }
 
 TEST_F(TransferTest, AnUploadTheReceiverDidNotWhollyTakeSaysHowManyAndKeepsTheTotals) {

@@ -5,6 +5,8 @@
 #include "platform/Application.h"
 #include "platform/StringGrid.h"
 #include "programlist/ChannelColumn.h"
+#include "programlist/ProgramListReader.h"
+#include "programlist/TextLines.h"
 #include "tests/editor/support/EditorFixture.h"
 #include "tests/programlist/ReadOnlyFolder.h"
 
@@ -15,8 +17,16 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QUrl>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -230,6 +240,215 @@ TEST_F(ListFileTest, AMissingWorkingFileOfADownloadIsNoNews) {
   EXPECT_TRUE(Boxes().empty());
   EXPECT_FALSE(ReadProgramList(PathOf("temp.txt")));
   ASSERT_EQ(Boxes().size(), 1u);
+}
+
+// Counts far beyond an int are told as they are.
+TEST(LossesText, CountsBeyondAnIntAreToldWhole) {
+  programlist::ReadReport report;
+  report.tv.dropped = (1LL << 31) + 5;
+  report.radio.demoted = 4294967296LL;
+  report.unreadableLines = (1LL << 31) + 5;
+  const std::string text = LossesText(report, TReadSource::ListFile, 2);
+  EXPECT_NE(text.find("TV: 2147483653 channels did not fit"), std::string::npos) << text;
+  EXPECT_NE(text.find("Radio: 4294967296 channels lost their FAV mark"), std::string::npos) << text;
+  EXPECT_NE(text.find("could not be read as channels: 2147483653"), std::string::npos) << text;
+  EXPECT_TRUE(report.LostAnything());
+}
+
+// A list file long enough to be stopped while it is read: more than three
+// of the blocks the reader takes at a time.
+QByteArray LongListText() {
+  QByteArray text;
+  for (int n = 1; text.size() <= static_cast<qsizetype>(3 * programlist::kReadBlockBytes); ++n)
+    text += QByteArray::fromStdString(Line(n % 1500 + 1));
+  return text;
+}
+
+// Reading a long file, which shows its progress at once here (users see it
+// after half a second), the user stops the read in the progress dialog.
+class ReadStop : public ListFileTest {
+ protected:
+  void SetUp() override {
+    ListFileTest::SetUp();
+    SetReadProgressDelay(0);
+    longList_ = WriteFile("long.txt", LongListText());
+  }
+  void TearDown() override {
+    watcher_.reset();
+    SetReadProgressDelay(500);
+    ListFileTest::TearDown();
+  }
+
+  // Runs act once, with the read's progress dialog, as soon as it shows.
+  void WhenTheProgressShows(std::function<void(QProgressDialog&)> act) {
+    watcher_ = std::make_unique<QTimer>();
+    QObject::connect(watcher_.get(), &QTimer::timeout, [this, act] {
+      auto* dialog = FrameForm->findChild<QProgressDialog*>("ReadProgress");
+      if (dialog == nullptr || !dialog->isVisible()) return;
+      watcher_->stop();
+      ++progressShown_;
+      act(*dialog);
+    });
+    watcher_->start(0);
+  }
+
+  // What a user might do to the other windows while the file is read: Ctrl+E
+  // (delete rows) in a grid, a click into the menu bar and on a grid, closing
+  // the list window being filled and the main window.
+  struct Attempts {
+    bool closedWindow = false;
+    bool closedFrame = false;
+  };
+  static Attempts TryOtherWindows(TEditForm* other) {
+    Attempts done;
+    if (other != nullptr) {
+      QTest::keyClick(other->Programmliste, Qt::Key_E, Qt::ControlModifier);
+      QTest::mouseClick(other->Programmliste->viewport(), Qt::LeftButton, Qt::NoModifier,
+                        QPoint(30, 40));
+    }
+    QTest::mouseClick(FrameForm->menuBar(), Qt::LeftButton, Qt::NoModifier, QPoint(15, 8));
+    if (TEditForm* filled = FrameForm->ActiveEditor()) done.closedWindow = filled->close();
+    done.closedFrame = FrameForm->close();
+    return done;
+  }
+
+  // The read's two ways out, as the user takes them.
+  enum class Way { CancelButton, Escape };
+  static void Stop(QProgressDialog& dialog, Way way) {
+    if (way == Way::Escape) {
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+      return;
+    }
+    auto* cancel = dialog.findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+  }
+
+  void Drop(const QString& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(FrameForm, &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(FrameForm, &drop);
+    ProcessEvents();
+  }
+
+  QString longList_;
+  std::unique_ptr<QTimer> watcher_;
+  int progressShown_ = 0;
+};
+
+// The fault users met: Escape hid the progress while the read went on, the
+// list window took clicks again, and File/Close destroyed the window whose
+// grids the read was filling. Now nothing but the progress dialog takes
+// input until the read has stopped, and a stopped read changes nothing.
+TEST_F(ReadStop, AStoppedOpenChangesNothingAndNothingElseTakesInputMeanwhile) {
+  enum class Command { Open, RecentFile, Drop };
+  const struct {
+    Command command;
+    Way way;
+    int language;
+    const char* button;
+  } cases[] = {
+      {Command::Open, Way::CancelButton, 1, "Abbrechen"},
+      {Command::Open, Way::Escape, 2, "Cancel"},
+      {Command::RecentFile, Way::Escape, 1, "Abbrechen"},
+      {Command::RecentFile, Way::CancelButton, 2, "Cancel"},
+      {Command::Drop, Way::CancelButton, 1, "Abbrechen"},
+      {Command::Drop, Way::Escape, 2, "Cancel"},
+  };
+  // First from the start screen, then with a list open beside.
+  for (const bool withList : {false, true}) {
+    TEditForm* other = nullptr;
+    if (withList) {
+      other = OpenList(WriteListFile("small.txt"));
+      ASSERT_NE(other, nullptr);
+    }
+    FrameForm->RecentFile1 = longList_;
+    const QStringList recent = RecentFiles();
+    const QStringList windowMenu = WindowMenuCaptions();
+    const std::string firstName = other ? other->Programmliste->Cells(1, 1) : "";
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(c.command)) + " " + c.button +
+                   (withList ? " beside a list" : " from the start screen"));
+      FrameForm->Language = c.language;
+      app_.ClearRecords();
+      progressShown_ = 0;
+      Attempts attempts{true, true};
+      QString buttonText;
+      Qt::WindowModality modality = Qt::NonModal;
+      WhenTheProgressShows([&](QProgressDialog& dialog) {
+        if (auto* cancel = dialog.findChild<QPushButton*>()) buttonText = cancel->text();
+        modality = dialog.windowModality();
+        const Attempts before = TryOtherWindows(other);
+        Stop(dialog, c.way);
+        // The read has not yet returned: still nothing else takes input.
+        const Attempts after = TryOtherWindows(other);
+        attempts.closedWindow = before.closedWindow || after.closedWindow;
+        attempts.closedFrame = before.closedFrame || after.closedFrame;
+      });
+      switch (c.command) {
+        case Command::Open:
+          OpenList(longList_);
+          break;
+        case Command::RecentFile:
+          Trigger("Dateiname1");
+          break;
+        case Command::Drop:
+          Drop(longList_);
+          break;
+      }
+      ProcessEvents();
+      ASSERT_EQ(progressShown_, 1);
+      EXPECT_EQ(buttonText, c.button);
+      EXPECT_EQ(modality, Qt::ApplicationModal);
+      EXPECT_FALSE(attempts.closedWindow);
+      EXPECT_FALSE(attempts.closedFrame);
+      EXPECT_TRUE(FrameForm->isVisible());
+      EXPECT_EQ(FrameForm->findChild<QProgressDialog*>("ReadProgress"), nullptr);
+      EXPECT_TRUE(Boxes().empty());
+      EXPECT_EQ(RecentFiles(), recent);
+      EXPECT_EQ(WindowMenuCaptions(), windowMenu);
+      if (withList) {
+        ASSERT_EQ(FrameForm->ListWindows().size(), 1u);
+        EXPECT_EQ(FrameForm->ActiveEditor(), other);
+        EXPECT_EQ(other->Caption(), "small.txt");
+        EXPECT_EQ(other->Programmliste->Cells(1, 1), firstName);
+        EXPECT_TRUE(Visible("Close1"));
+      } else {
+        EXPECT_TRUE(FrameForm->ListWindows().empty());
+        EXPECT_TRUE(FrameForm->Panel1->isVisible()) << "the start screen stays";
+        EXPECT_FALSE(FrameForm->isMaximized());
+        EXPECT_FALSE(FrameForm->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_FALSE(Visible("Close1"));
+      }
+    }
+  }
+  // Whatever was tried meanwhile, the program goes on as before.
+  watcher_.reset();
+  TEditForm* window = OpenList(longList_);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Programmliste->Cells(1, 1), "Kanal 2");
+  EXPECT_EQ(window->Caption(), "long.txt");
+}
+
+class CommandLineReadStop : public ReadStop {
+ protected:
+  CommandLineReadStop() { delayStart_ = true; }
+};
+
+TEST_F(CommandLineReadStop, AStoppedCommandLineFileLeavesTheStartScreen) {
+  WhenTheProgressShows([](QProgressDialog& dialog) { Stop(dialog, Way::Escape); });
+  Start({longList_});
+  ProcessEvents();
+  EXPECT_EQ(progressShown_, 1);
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_TRUE(FrameForm->ListWindows().empty());
+  EXPECT_TRUE(FrameForm->Panel1->isVisible());
+  EXPECT_FALSE(FrameForm->isMaximized());
+  EXPECT_EQ(FrameForm->RecentFile1, "");
+  EXPECT_TRUE(WindowMenuCaptions().isEmpty());
 }
 
 TEST_F(ListFileTest, SaveRefusesARowThatWouldNotReadBackAndNamesIt) {

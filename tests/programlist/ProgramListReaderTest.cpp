@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <limits>
 #include <new>
 #include <string>
 #include <vector>
@@ -75,6 +76,61 @@ TEST_F(ReaderTest, NothingToReadLeavesTheGridsAsTheyWere) {
   EXPECT_EQ(test::NamedRowCount(tv_), 1);
   EXPECT_EQ(test::NamedRowCount(radio_), 0);
 }
+
+// Only a file of blanks and line ends is an empty list; a line of anything
+// else, control characters included, is text that holds no channel, and a
+// NUL byte or a file that could not be read is neither.
+TEST_F(ReaderTest, OnlyBlanksAndLineEndsMakeAnEmptyFile) {
+  const std::pair<std::string, bool> texts[] = {
+      {"", true},
+      {"\r\n", true},
+      {"   \r\n \n\r", true},
+      {"\t\r\n", false},
+      {"\x0B\x0C\r\n\x01\x02\x1F\r\n", false},
+      {"  \x7F  ", false},
+      {std::string("\r\n\0", 3), false},
+      {"chandumprams\r\n", false},
+  };
+  for (const auto& [text, empty] : texts) {
+    const ReadReport report = Read(text);
+    EXPECT_EQ(report.WasEmpty(), empty) << testing::PrintToString(text);
+    EXPECT_EQ(report.hadText || report.stoppedAtNul, !empty) << testing::PrintToString(text);
+  }
+  test::ScratchFolder folder;
+  EXPECT_FALSE(ReadProgramList(folder.File("missing.txt"), tv_, radio_).WasEmpty());
+}
+
+// The progress callback can stop a read after any block; the grids keep
+// what they held, also for a read that would have emptied them first.
+TEST_F(ReaderTest, AReadStoppedByItsProgressChangesNoGrid) {
+  tv_.SetCell(colName, 1, "kept");
+  radio_.SetCell(colName, 3, "kept too");
+  std::string text;
+  while (text.size() <= 3 * kReadBlockBytes) text += Line("new", "1 1") + "\r\n";
+  test::ScratchFolder folder;
+  test::WriteFileBytes(folder.File("list.txt"), text);
+  for (const int stopAfter : {1, 2, 4}) {
+    for (const bool emptyFirst : {false, true}) {
+      SCOPED_TRACE(std::to_string(stopAfter) + (emptyFirst ? " emptying first" : ""));
+      int blocks = 0;
+      const ReadReport report = ReadProgramList(
+          folder.File("list.txt"), tv_, radio_,
+          [&blocks, stopAfter](uint64_t, uint64_t) { return ++blocks < stopAfter; }, emptyFirst);
+      EXPECT_EQ(blocks, stopAfter);
+      EXPECT_TRUE(report.cancelled);
+      EXPECT_EQ(report.fileProblem, 0);
+      EXPECT_FALSE(report.WasEmpty());
+      EXPECT_EQ(tv_.Cell(colName, 1), "kept");
+      EXPECT_EQ(tv_.Cell(colName, 2), "");
+      EXPECT_EQ(radio_.Cell(colName, 3), "kept too");
+    }
+  }
+}
+
+// A file can hold more lines than an int counts.
+static_assert(std::numeric_limits<decltype(ReadReport::unreadableLines)>::max() >= (1LL << 62));
+static_assert(std::numeric_limits<decltype(ListReadCounts::dropped)>::max() >= (1LL << 62));
+static_assert(std::numeric_limits<decltype(ListReadCounts::demoted)>::max() >= (1LL << 62));
 
 TEST_F(ReaderTest, ChannelsCloseUpInFileOrderAndKeepColumnZeroAndLaterRows) {
   for (int row = 0; row < 6; ++row) tv_.SetCell(colNumber, row, std::to_string(row));
@@ -246,6 +302,7 @@ TEST_F(ReaderTest, ALargeFileIsCountedThroughToTheNul) {
                                             [&progress, &text](uint64_t done, uint64_t size) {
                                               EXPECT_EQ(size, 0u + text.size());
                                               progress.push_back(done);
+                                              return true;
                                             });
   EXPECT_EQ(report.fileProblem, 0);
   EXPECT_EQ(report.tv.placed, 1999);
@@ -285,6 +342,7 @@ TEST_F(ReaderTest, AFailedReadIsReportedAndChangesNoGrid) {
   const ReadReport outOfMemory =
       ReadProgramList(folder.File("list.txt"), tv_, radio_, [&blocks](uint64_t, uint64_t) {
         if (++blocks == 2) throw std::bad_alloc();
+        return true;
       });
   EXPECT_EQ(outOfMemory.fileProblem, ENOMEM);
   EXPECT_FALSE(outOfMemory.FoundChannels());

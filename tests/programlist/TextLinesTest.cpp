@@ -88,6 +88,43 @@ TEST(LineSplitter, AnyCutIntoPiecesGivesTheSameLines) {
   EXPECT_EQ(overlong, (std::vector<bool>{false, true, false, false}));
 }
 
+// Each line end is found once: the bytes the splitter's searches look at
+// grow with the text's size, whatever its line ends and however short its
+// lines. Searching for an LF to the end of the block after every lone CR
+// looked at a block's bytes once per line.
+TEST(LineSplitter, LooksAtEachByteABoundedNumberOfTimes) {
+  const struct {
+    const char* what;
+    std::string line;
+  } cases[] = {
+      {"lone CR, empty lines", "\r"},
+      {"lone LF, empty lines", "\n"},
+      {"CR LF, empty lines", "\r\n"},
+      {"lone CR", "x\r"},
+      {"lone LF", "x\n"},
+      {"LF CR", "x\n\r"},
+      {"lone CR, longer lines",
+       "ASTRA 8192 11836000 h 27500 2 28106 101 102 101 0 0 \"K\" 7 \"B\"\r"},
+      {"CR LF, longer lines",
+       "ASTRA 8192 11836000 h 27500 2 28106 101 102 101 0 0 \"K\" 7 \"B\"\r\n"},
+      {"CR runs, then an LF", "xy\r\r\r\r\r\r\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text;
+    while (text.size() < 3 * kReadBlockBytes) text += c.line;
+    LineSplitter splitter(kMaxRecordLineBytes);
+    size_t lines = 0;
+    auto take = [&lines](std::string_view, bool) { ++lines; };
+    for (size_t at = 0; at < text.size(); at += kReadBlockBytes)
+      splitter.Feed(std::string_view(text).substr(at, kReadBlockBytes), take);
+    splitter.Finish(take);
+    EXPECT_EQ(lines, SplitLines(text).size());
+    EXPECT_LE(splitter.BytesSearched(), 3 * text.size());
+    EXPECT_GE(splitter.BytesSearched(), text.size());
+  }
+}
+
 TEST(LoadFileBytes, ReadsEveryByteOfARegularFileAndNothingElse) {
   test::ScratchFolder folder;
   std::string bytes;

@@ -12,8 +12,11 @@
 #include "tests/support/TestApplication.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -209,6 +212,27 @@ TEST_F(PreviewAndPrintTest, SavedReportsAndPdfsComeFromThePreparedPages) {
   preview->PrintButton->click();
   EXPECT_EQ(starts_, 1);
   EXPECT_EQ(PdfPageCount(pdf_), 3);
+}
+
+// Only a regular file is loaded, and nothing waits for a writer: a FIFO or a
+// folder named like a saved report is refused at once, as a damaged one is.
+TEST_F(PreviewAndPrintTest, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
+  TQRPreview* preview = OpenPreview();
+  ASSERT_NE(preview, nullptr);
+  const QString fifo = dir_.filePath("waiting.qvr");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString folder = dir_.filePath("folder.qvr");
+  ASSERT_TRUE(QDir().mkdir(folder));
+  for (const QString& path : {fifo, folder}) {
+    SCOPED_TRACE(path.toStdString());
+    app_.ClearRecords();
+    app_.QueueFileName(path);
+    preview->LoadReport->click();
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].Text, ReportMessage(1, TReportMessage::NotAReport));
+    EXPECT_EQ(Boxes()[0].Flags, MB_OK | MB_ICONSTOP);
+    EXPECT_EQ(preview->Pages().PageCount(), 3);
+  }
 }
 
 TEST_F(PreviewAndPrintTest, AfterEveryDialogItOpenedThePreviewIsInFrontWithTheFocus) {
