@@ -195,11 +195,8 @@ TEST_F(WriterTest, RowsTheReaderWouldNotGiveBackAreRefusedWithTheirPlace) {
 // The first row whose line is longer than an upload carries, TV before
 // radio; a line of just the longest length is no such row.
 TEST_F(WriterTest, FindsTheFirstLineTooLongForAnUpload) {
-  const size_t sampleLength = RecordLine([] {
-    CellGrid grid = MakeChannelGrid();
-    SetRow(grid, 1, test::SampleTvChannel());
-    return grid;
-  }(), 1).size();
+  SetRow(tv_, 1, test::SampleTvChannel());
+  const size_t sampleLength = RecordLine(tv_, 1).size();
   // A sample channel whose bouquet name makes its line `length` bytes long.
   auto channelOfLength = [&](size_t length) {
     ChannelCells cells = test::SampleTvChannel();
@@ -220,9 +217,13 @@ TEST_F(WriterTest, FindsTheFirstLineTooLongForAnUpload) {
   const Case cases[] = {
       {"short lines", {{false, 1, 100}, {true, 1, 100}}, false, {}},
       {"the longest line", {{false, 1, 2047}, {true, 9, 2047}}, false, {}},
-      {"one byte longer in radio", {{false, 1, 2047}, {true, 9, 2048}}, true,
+      {"one byte longer in radio",
+       {{false, 1, 2047}, {true, 9, 2048}},
+       true,
        {true, 9, colBouquetName}},
-      {"TV before radio", {{true, 2, 3000}, {false, 5, 2100}, {false, 7, 2100}}, true,
+      {"TV before radio",
+       {{true, 2, 3000}, {false, 5, 2100}, {false, 7, 2100}},
+       true,
        {false, 5, colBouquetName}},
   };
   for (const Case& test : cases) {

@@ -367,14 +367,14 @@ TEST_F(Chandump, ALineThatIsNoRecordEndsTheDownload) {
   const std::string longest(2047, 'r');
   struct Case {
     const char* what;
-    std::string line;  // sent, then CR LF
+    std::string line;   // sent, then CR LF
     std::string saved;  // the record line saved, when it is one
   };
   const Case cases[] = {
       {"the longest record", longest, longest},
       {"the longest record with CR and TAB before its LF", longest + "\r\t", longest},
-      {"a short record among many CR and TAB bytes", "re" + std::string(4000, '\r') + "c" +
-       std::string(4000, '\t'), "rec"},
+      {"a short record among many CR and TAB bytes",
+       "re" + std::string(4000, '\r') + "c" + std::string(4000, '\t'), "rec"},
       {"one character longer", std::string(2048, 'r'), ""},
       {"a NUL byte", std::string("one\0two", 7), ""},
       {"far too long", std::string(8000, 'r'), ""},

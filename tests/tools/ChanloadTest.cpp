@@ -118,7 +118,10 @@ TEST_F(Chanload, RefusesAFileThatIsNoProgramListBeforeOpeningThePort) {
                    "ELF\x02\x01\x01\0\0\0\n\x03\0>\0",
                    15),
        cannotOpen + "Error: line 1 holds a NUL byte.\n"},
-      {"binary without NUL", "\x7f" "ELF\x02\x01\x01\n\x03>\xff\xfe\n", noChannel},
+      {"binary without NUL",
+       "\x7f"
+       "ELF\x02\x01\x01\n\x03>\xff\xfe\n",
+       noChannel},
       {"plain text", "Dear receiver,\nplease take this.\n", noChannel},
       {"text with blank lines", "\r\n   \r\nhello\r\n\r\n", noChannel},
       {"NUL in a channel line", ListOf({"one"}) + Channel(std::string("t\0wo", 4)) + "\n",
@@ -130,7 +133,8 @@ TEST_F(Chanload, RefusesAFileThatIsNoProgramListBeforeOpeningThePort) {
        cannotOpen + "Error: line 2 is longer than 2047 characters.\n"},
       {"10,001 records", tenThousandAndOne,
        cannotOpen + "Error: the file holds more than 10000 records.\n"},
-      {"10,000 records and an empty line", tenThousandAndOne.substr(0, tenThousandAndOne.rfind(Channel("10000"))) + "\n",
+      {"10,000 records and an empty line",
+       tenThousandAndOne.substr(0, tenThousandAndOne.rfind(Channel("10000"))) + "\n",
        cannotOpen + "Error: the file holds more than 10000 records.\n"},
   };
   for (const Case& test : cases) {
@@ -149,8 +153,9 @@ TEST_F(Chanload, RefusesAFileThatIsNoProgramListBeforeOpeningThePort) {
     SCOPED_TRACE(path);
     ToolResult result = Run({path});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err,
-              cannotOpen + "Error: the file is no regular file but a device, a FIFO or a socket.\n");
+    EXPECT_EQ(
+        result.err,
+        cannotOpen + "Error: the file is no regular file but a device, a FIFO or a socket.\n");
   }
   receiver.Listen(200);
   EXPECT_EQ(receiver.Received(), "");
