@@ -217,6 +217,12 @@ void TGetChanload::Button_einlesenClick(QObject*) {
   const QString workingFile = WorkingFile(kUploadFile);
   // A list the writer refuses is not sent: nothing else may go in its place.
   if (!WriteProgramList(workingFile)) return;
+  // Nor is one with a line longer than the receiver takes, which chanload
+  // would refuse whole.
+  if (!CheckUploadLineLengths(*FrameForm->ActiveEditor())) {
+    QFile::remove(workingFile);
+    return;
+  }
   const TToolRun run = RunTransfer(tool, workingFile);
   QFile::remove(workingFile);
   if (!run.Succeeded()) {

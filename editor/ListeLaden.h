@@ -13,6 +13,7 @@
 // to its end but left channels behind (refused or unanswered) is a failure to
 // the user too: chanload's totals stay on screen and a message counts them.
 // A download that brought nothing says that the receiver's list was empty.
+// A list with a line longer than the receiver takes is not sent at all.
 #pragma once
 
 #include <optional>

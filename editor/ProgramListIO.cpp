@@ -270,3 +270,16 @@ bool WriteProgramListOf(TEditForm& window, const QString& path) {
   }
   return false;
 }
+
+bool CheckUploadLineLengths(TEditForm& window) {
+  programlist::UnwritableCell where;
+  if (!programlist::FindOverlongRecordLine(window.Programmliste->Grid(),
+                                           window.R_Programmliste->Grid(), where)) {
+    return true;
+  }
+  const TStringGrid* grid = where.inRadioGrid ? window.R_Programmliste : window.Programmliste;
+  ShowBox(53,
+          {ListName(where.inRadioGrid), std::to_string(where.row), grid->Cells(where.column, 0)},
+          MB_OK | MB_ICONSTOP);
+  return false;
+}

@@ -76,6 +76,11 @@ bool WriteProgramList(const QString& path);
 // window it names, active or not).
 bool WriteProgramListOf(TEditForm& window, const QString& path);
 
+// Whether every record line of the window's list fits into one upload line.
+// When one does not, tells the user the list, row and column that make it
+// too long (message 53) and returns false. For a list the writer accepted.
+bool CheckUploadLineLengths(TEditForm& window);
+
 // Why a file could not be read or saved (an errno value or
 // programlist::kNotARegularFile), in language where the catalogue has the
 // reason (messages 24 to 28), else as the system says it.

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <random>
+#include <string_view>
 #include <utility>
 
 #include "programlist/Errors.h"
@@ -165,27 +166,8 @@ std::string FolderForMessage(const std::string& target) {
   return getcwd(here, sizeof here) != nullptr ? std::string(here) : std::string(".");
 }
 
-// The temporary file of one save; removed when the save does not get as far
-// as renaming it over the target, whatever ends it.
-class TemporaryFile {
- public:
-  TemporaryFile() = default;
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-  ~TemporaryFile() {
-    if (!path_.empty()) unlink(path_.c_str());
-  }
-
-  std::string* Path() { return &path_; }
-  // The file now lies at the target: nothing to remove.
-  void Renamed() { path_.clear(); }
-
- private:
-  std::string path_;
-};
-
 // Writes all of `bytes` to fd; returns 0, or the errno of the failure.
-int WriteAll(int fd, const std::string& bytes) {
+int WriteAll(int fd, std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
@@ -209,37 +191,52 @@ void KeepOwnerAndPermissions(int fd, const struct stat& old) {
 
 }  // namespace
 
-void ReplaceFileContents(const std::string& path, const std::string& bytes) {
-  std::string target;
-  if (const int error = ResolveTarget(path, &target)) Fail("Cannot create file", path, error);
+FileReplacement::FileReplacement(const std::string& path) : path_(path) {
+  if (const int error = ResolveTarget(path, &target_)) Fail("Cannot create file", path, error);
   struct stat old {};
-  const bool exists = stat(target.c_str(), &old) == 0;
+  const bool exists = stat(target_.c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) Fail("Cannot create file", path, EISDIR);
   if (exists && !S_ISREG(old.st_mode)) Fail("Cannot create file", path, kNotARegularFile);
-  // The rename below would replace even a read-only file; refuse it as
+  // The rename in Commit would replace even a read-only file; refuse it as
   // overwriting it in place would.
-  if (exists && access(target.c_str(), W_OK) != 0) Fail("Cannot create file", path, errno);
+  if (exists && access(target_.c_str(), W_OK) != 0) Fail("Cannot create file", path, errno);
 
-  TemporaryFile temporary;
-  const int fd = CreateTemporaryBeside(target, temporary.Path());
-  if (fd < 0) {
+  fd_ = CreateTemporaryBeside(target_, &temporary_);
+  if (fd_ < 0) {
     const int error = errno;
     // The file may be writable, but its folder takes no new file.
     const bool folderRefused = error == EACCES || error == EPERM;
     throw EFileError("Cannot create file", path, error,
-                     folderRefused ? FolderForMessage(target) : std::string());
+                     folderRefused ? FolderForMessage(target_) : std::string());
   }
+  if (exists) KeepOwnerAndPermissions(fd_, old);
+}
 
-  if (exists) KeepOwnerAndPermissions(fd, old);
-  int error = WriteAll(fd, bytes);
-  if (error == 0 && fsync(fd) != 0) error = errno;
+FileReplacement::~FileReplacement() {
+  if (fd_ >= 0) close(fd_);
+  if (!temporary_.empty()) unlink(temporary_.c_str());
+}
+
+void FileReplacement::Write(std::string_view bytes) {
+  if (const int error = WriteAll(fd_, bytes)) Fail("Cannot write file", path_, error);
+}
+
+void FileReplacement::Commit() {
+  int error = fsync(fd_) != 0 ? errno : 0;
   // Renamed while still open, so that its lock holds until it lies at the
   // target; fsync has already seen the bytes on disk.
-  if (error == 0 && rename(temporary.Path()->c_str(), target.c_str()) != 0) error = errno;
-  close(fd);
-  if (error != 0) Fail("Cannot write file", path, error);
-  temporary.Renamed();
-  RemoveLeftovers(target);
+  if (error == 0 && rename(temporary_.c_str(), target_.c_str()) != 0) error = errno;
+  close(fd_);
+  fd_ = -1;
+  if (error != 0) Fail("Cannot write file", path_, error);
+  temporary_.clear();
+  RemoveLeftovers(target_);
+}
+
+void ReplaceFileContents(const std::string& path, const std::string& bytes) {
+  FileReplacement replacement(path);
+  replacement.Write(bytes);
+  replacement.Commit();
 }
 
 }  // namespace programlist

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace programlist {
 
@@ -32,5 +33,34 @@ namespace programlist {
 // folder takes no new file (no write permission) the error names the folder
 // (EFileError::UnwritableFolder).
 void ReplaceFileContents(const std::string& path, const std::string& bytes);
+
+// The same replacement for content that comes piece by piece (a download):
+// the pieces go into the temporary file as they come, and the file at the
+// path is replaced only by Commit. A replacement destroyed without a
+// successful Commit removes its temporary file and leaves the file at the
+// path as it was.
+class FileReplacement {
+ public:
+  // Checks the target and creates the temporary file beside it. Throws
+  // EFileError for the reasons ReplaceFileContents gives.
+  explicit FileReplacement(const std::string& path);
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  // Appends `bytes` to the new content. Throws EFileError ("Cannot write
+  // file") when they cannot be written; the replacement is then of no use.
+  void Write(std::string_view bytes);
+
+  // Puts the new content in place of the file at the path, once. Throws
+  // EFileError when it cannot; the file at the path then stays as it was.
+  void Commit();
+
+ private:
+  std::string path_;       // as the caller named it, for the messages
+  std::string target_;     // the file the path's links lead to
+  std::string temporary_;  // empty once it lies at the target
+  int fd_ = -1;
+};
 
 }  // namespace programlist

@@ -156,6 +156,14 @@ const Message kMessages[] = {
      {"F\xFCr die Homepage %1 ist kein Programm zum Anzeigen eingerichtet. Bitte \xF6"
       "ffnen Sie sie mit einem Webbrowser.",
       "No program is set up to show the home page %1. Please open it with a web browser."}},
+    // An upload refused for a row whose line is longer than the receiver
+    // takes: %1 the list (TV or Radio), %2 the row, %3 the column's header.
+    {53,
+     {"Die %1-Liste kann nicht in den Receiver eingespielt werden: Zeile %2, Spalte \"%3\" "
+      "ergibt eine Zeile von mehr als 2047 Zeichen, die der Receiver nicht annimmt. Es wurde "
+      "nichts gesendet!",
+      "The %1 list cannot be loaded into the receiver: row %2, column \"%3\" makes a line "
+      "longer than 2047 characters, which the receiver does not take. Nothing was sent!"}},
     // The button that stops the reading of a list file.
     {63, {"Abbrechen", "Cancel"}},
     // 15 and 50 to 52 are the report engine's own messages, kept with its

@@ -222,7 +222,36 @@ bool AppendGridLines(const CellGrid& grid, bool radio, std::string& text, Unwrit
   return true;
 }
 
+// The data column of `row` with the longest cell.
+TChannelColumn LongestCellColumn(const CellGrid& grid, int row) {
+  int longest = kFirstDataColumn;
+  for (int col = kFirstDataColumn + 1; col <= kLastDataColumn; ++col) {
+    if (grid.Cell(col, row).size() > grid.Cell(longest, row).size()) longest = col;
+  }
+  return static_cast<TChannelColumn>(longest);
+}
+
+// FindOverlongRecordLine for one grid; `line` is room to build lines in.
+bool FindOverlongLineIn(const CellGrid& grid, bool radio, std::string& line,
+                        UnwritableCell& where) {
+  for (int row = 1; row <= LastChannelRow(grid); ++row) {
+    if (grid.Cell(colName, row).empty()) continue;
+    line.clear();
+    AppendRecordLine(line, grid, row, LookUpCodes(grid, row));
+    if (line.size() > kMaxUploadLineBytes) {
+      where = {radio, row, LongestCellColumn(grid, row)};
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
+
+bool FindOverlongRecordLine(const CellGrid& tv, const CellGrid& radio, UnwritableCell& where) {
+  std::string line;
+  return FindOverlongLineIn(tv, false, line, where) || FindOverlongLineIn(radio, true, line, where);
+}
 
 int FirstUnwritableColumn(const CellGrid& grid, int row) {
   return FirstUnwritableColumn(grid, row, LookUpCodes(grid, row));

@@ -54,6 +54,16 @@ std::string RecordLine(const CellGrid& grid, int row);
 WriteResult BuildProgramListText(const CellGrid& tv, const CellGrid& radio, std::string& text,
                                  UnwritableCell* where = nullptr);
 
+// The longest record line an upload carries: the receiver takes no longer
+// record, and the tools refuse a longer line.
+constexpr size_t kMaxUploadLineBytes = 2047;
+
+// Looks for the first named row, TV grid first, whose record line is longer
+// than kMaxUploadLineBytes. True with *where filled (its column is the row's
+// longest cell, which makes the line long), else false. Only for a list the
+// writer accepts (BuildProgramListText gave Written).
+bool FindOverlongRecordLine(const CellGrid& tv, const CellGrid& radio, UnwritableCell& where);
+
 // Builds the file and saves it at `path`; returns the refusal instead when
 // there is one, without touching the file. Throws EFileError when the file
 // cannot be created or written (see ReplaceFileContents); the file at `path`

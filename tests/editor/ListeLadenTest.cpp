@@ -557,6 +557,54 @@ TEST_F(TransferTest, AListTheWriterRefusesIsNeverSent) {
   EXPECT_EQ(receiver_.Received(), "");
 }
 
+// A row whose line is longer than the receiver takes (a bouquet name of
+// 2100 bytes) stops the upload before chanload runs, and the message names
+// the list, the row and the column in the user's language.
+TEST_F(TransferTest, AListWithALineTooLongForTheReceiverIsNeverSent) {
+  TEditForm* window = NewList();
+  SetChannel(window->Programmliste, 1, "Eins");
+  SetChannel(window->R_Programmliste, 1, "Radio Eins");
+  SetChannel(window->R_Programmliste, 4, "Radio Vier");
+  window->R_Programmliste->SetCells(programlist::colBouquetName, 4, std::string(2100, 'b'));
+  Upload();
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].Text,
+            "Die Radio-Liste kann nicht in den Receiver eingespielt werden: Zeile 4, Spalte "
+            "\"Bouquetname\" ergibt eine Zeile von mehr als 2047 Zeichen, die der Receiver nicht "
+            "annimmt. Es wurde nichts gesendet!");
+  EXPECT_EQ(Boxes()[0].Caption, "Hinweis");
+  EXPECT_EQ(Boxes()[0].Flags, MB_OK | MB_ICONSTOP);
+
+  Trigger("Englisch2");
+  window->Programmliste->SetCells(programlist::colBouquetName, 1, std::string(2100, 'c'));
+  app_.ClearRecords();
+  Upload();
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].Text,
+            "The TV list cannot be loaded into the receiver: row 1, column \"Bouquetname\" makes "
+            "a line longer than 2047 characters, which the receiver does not take. Nothing was "
+            "sent!");
+  EXPECT_FALSE(GetChanload->Console->isVisible());  // chanload never ran
+  EXPECT_TRUE(WorkingFiles().isEmpty());
+  receiver_.Listen(50);
+  EXPECT_EQ(receiver_.Received(), "");
+
+  // Shortened to the longest line the receiver takes, the list goes out.
+  window->Programmliste->SetCells(programlist::colBouquetName, 1, "Paket A");
+  const std::string longest = programlist::RecordLine(window->R_Programmliste->Grid(), 4);
+  window->R_Programmliste->SetCells(programlist::colBouquetName, 4,
+                                    std::string(2100 - (longest.size() - 2047), 'b'));
+  ASSERT_EQ(programlist::RecordLine(window->R_Programmliste->Grid(), 4).size(), 2047u);
+  Lines received;
+  AnswerUpload(&received);
+  app_.ClearRecords();
+  Upload();
+  FinishScript();
+  EXPECT_TRUE(Boxes().empty());
+  ASSERT_EQ(received.size(), 3u);
+  EXPECT_EQ(received[2], programlist::RecordLine(window->R_Programmliste->Grid(), 4));
+}
+
 TEST_F(TransferTest, AMissingToolIsReportedAndNothingElseHappens) {
   TEditForm* window = WindowWithAList();
   const Lines before = Cells(window);

@@ -42,6 +42,26 @@ TEST_F(FileReplaceTest, CreatesAndReplacesWithoutLeftovers) {
   EXPECT_EQ(folder_.EntryCount(), 1);
 }
 
+// Content that comes piece by piece reaches the file only with the commit;
+// a replacement given up before it leaves the old file and no temporary one.
+TEST_F(FileReplaceTest, PiecesReplaceTheFileOnlyWhenCommitted) {
+  for (const bool commit : {false, true}) {
+    SCOPED_TRACE(commit ? "committed" : "given up");
+    test::WriteFileBytes(path_, "the list saved before\r\n");
+    {
+      FileReplacement replacement(path_);
+      replacement.Write("one\r\n");
+      replacement.Write("");
+      replacement.Write("two\r\n");
+      EXPECT_EQ(test::ReadFileBytes(path_), "the list saved before\r\n");
+      EXPECT_EQ(folder_.EntryCount(), 2);
+      if (commit) replacement.Commit();
+    }
+    EXPECT_EQ(test::ReadFileBytes(path_), commit ? "one\r\ntwo\r\n" : "the list saved before\r\n");
+    EXPECT_EQ(folder_.EntryCount(), 1);
+  }
+}
+
 TEST_F(FileReplaceTest, KeepsPermissionsAndOwnerButNoSetIdBits) {
   test::WriteFileBytes(path_, "old");
   ASSERT_EQ(chmod(path_.c_str(), 0640), 0);

@@ -115,7 +115,7 @@ TEST(MessageText, LaterMessagesExistInBothLanguagesWithTheSamePlaceholders) {
       found += text.substr(at, 2);
     return found;
   };
-  std::vector<int> numbers = {38, 39};
+  std::vector<int> numbers = {38, 39, 53};
   for (int number = 16; number <= 29; ++number) numbers.push_back(number);
   for (int number : numbers) {
     const std::string german = MessageText(1, number);

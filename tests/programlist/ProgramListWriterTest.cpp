@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ChannelGridFixture.h"
 #include "programlist/Errors.h"
@@ -189,6 +190,57 @@ TEST_F(WriterTest, RowsTheReaderWouldNotGiveBackAreRefusedWithTheirPlace) {
   ClearRow(radio_, 3);
   radio_.SetCell(colFav, 3, "x");
   EXPECT_EQ(WriteProgramList(path_, tv_, radio_), WriteResult::Written);
+}
+
+// The first row whose line is longer than an upload carries, TV before
+// radio; a line of just the longest length is no such row.
+TEST_F(WriterTest, FindsTheFirstLineTooLongForAnUpload) {
+  SetRow(tv_, 1, test::SampleTvChannel());
+  const size_t sampleLength = RecordLine(tv_, 1).size();
+  // A sample channel whose bouquet name makes its line `length` bytes long.
+  auto channelOfLength = [&](size_t length) {
+    ChannelCells cells = test::SampleTvChannel();
+    cells[colBouquetName] = std::string(length - sampleLength + cells[colBouquetName].size(), 'b');
+    return cells;
+  };
+  struct Place {
+    bool radio;
+    int row;
+    size_t length;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Place> rows;
+    bool found;
+    UnwritableCell where;
+  };
+  const Case cases[] = {
+      {"short lines", {{false, 1, 100}, {true, 1, 100}}, false, {}},
+      {"the longest line", {{false, 1, 2047}, {true, 9, 2047}}, false, {}},
+      {"one byte longer in radio",
+       {{false, 1, 2047}, {true, 9, 2048}},
+       true,
+       {true, 9, colBouquetName}},
+      {"TV before radio",
+       {{true, 2, 3000}, {false, 5, 2100}, {false, 7, 2100}},
+       true,
+       {false, 5, colBouquetName}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    tv_ = MakeChannelGrid();
+    radio_ = MakeChannelGrid();
+    for (const Place& place : test.rows) {
+      SetRow(place.radio ? radio_ : tv_, place.row, channelOfLength(place.length));
+      ASSERT_EQ(RecordLine(place.radio ? radio_ : tv_, place.row).size(), place.length);
+    }
+    UnwritableCell where;
+    EXPECT_EQ(FindOverlongRecordLine(tv_, radio_, where), test.found);
+    if (!test.found) continue;
+    EXPECT_EQ(where.inRadioGrid, test.where.inRadioGrid);
+    EXPECT_EQ(where.row, test.where.row);
+    EXPECT_EQ(where.column, test.where.column);
+  }
 }
 
 TEST_F(WriterTest, EmptySlotsGiveNoLineAndGridsKeepTheirOrder) {

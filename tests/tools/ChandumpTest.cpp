@@ -1,13 +1,18 @@
 #include "ReceiverProtocol.h"
 #include "ToolFixture.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -27,6 +32,34 @@ class Chandump : public ToolFixture {
   Chandump() : ToolFixture(CHANDUMP_PATH) {}
 
   std::string output = dir.File("temp.txt");
+
+  // The names in the test's folder, hidden ones included, but for the
+  // tool's console output.
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    if (DIR* folder = opendir(dir.Path().c_str())) {
+      while (const dirent* entry = readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != ".." && name != "tool.stdout" && name != "tool.stderr")
+          names.push_back(name);
+      }
+      closedir(folder);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  // Waits until a file beside the output (the download in progress) holds
+  // exactly `bytes`.
+  bool WaitForDownloadBytes(const std::string& bytes) {
+    for (int i = 0; i < 500; ++i) {
+      for (const std::string& name : Entries()) {
+        if (name[0] == '.' && ReadFileBytes(dir.File(name)) == bytes) return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
 
   // Waits for the download command and answers with the start marker.
   void AcceptCommand(const std::string& command = "chandumprams") {
@@ -62,6 +95,7 @@ TEST_F(Chandump, AnUnreachablePortCreatesAnEmptyFileButKeepsAnExistingOne) {
     EXPECT_EQ(result.out, "");
     EXPECT_TRUE(FileExists(output));
     EXPECT_EQ(ReadFileBytes(output), existing ? kOldList : "");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"temp.txt"});
   }
 }
 
@@ -106,6 +140,7 @@ TEST_F(Chandump, DownloadsTheRecordLinesBetweenTheMarkers) {
       "\"Astra 19,2\xB0 O\"\r\n");
   EXPECT_EQ(receiver.Received(), "chandumprams");
   EXPECT_FALSE(receiver.Exclusive());
+  EXPECT_EQ(Entries(), std::vector<std::string>{"temp.txt"});
 }
 
 TEST_F(Chandump, TakesOptionsForCommandPortAndRate) {
@@ -189,22 +224,23 @@ TEST_F(Chandump, AnEmptyListReplacesTheOldFile) {
 }
 
 // Ctrl+C, a kill or a closed console end the tool with the port released
-// and the complete lines kept, and say so; before the receiver answered, the
-// old file stays.
+// and say so; the download is not complete, so the old file stays as it was.
 TEST_F(Chandump, StopSignalsEndTheDownloadCleanly) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(strsignal(signal));
+    WriteFileBytes(output, kOldList);
     auto tool = Start({output});
     AcceptCommand();
     receiver.SendLine("one");
     receiver.SendLine("two");
     receiver.Send("thr");
-    ASSERT_TRUE(WaitForFileBytes(output, "one\r\ntwo\r\n", 5000));
+    ASSERT_TRUE(WaitForDownloadBytes("one\r\ntwo\r\n"));
     tool->Signal(signal);
     ToolResult result = tool->Wait();
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err, "\rtransfer interrupted\n");
-    EXPECT_EQ(ReadFileBytes(output), "one\r\ntwo\r\n");
+    EXPECT_EQ(ReadFileBytes(output), kOldList);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"temp.txt"});
     EXPECT_FALSE(receiver.Exclusive());
   }
 
@@ -219,19 +255,26 @@ TEST_F(Chandump, StopSignalsEndTheDownloadCleanly) {
   EXPECT_FALSE(receiver.Exclusive());
 }
 
-TEST_F(Chandump, SilenceInTheMiddleKeepsTheLinesReceivedSoFar) {
-  auto tool = Start({output});
-  AcceptCommand();
-  receiver.SendLine("one");
-  receiver.SendLine("two");
-  receiver.Send("thr");
-  ToolResult result = tool->Wait();
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.out, kConnected + "38400\n[001]\r[002]\r");
-  EXPECT_EQ(result.err, "timeout or read error: 0x6e\n");
-  EXPECT_EQ(ReadFileBytes(output), "one\r\ntwo\r\n");
-  // Released for the next opener, failure or not.
-  EXPECT_FALSE(receiver.Exclusive());
+// A receiver that breaks off in the middle of its list leaves the file as it
+// was before the download (a new one empty) and no temporary file.
+TEST_F(Chandump, ABreakOffInTheMiddleKeepsTheOldFile) {
+  for (const bool existing : {false, true}) {
+    SCOPED_TRACE(existing ? "existing file" : "new file");
+    if (existing) WriteFileBytes(output, kOldList);
+    auto tool = Start({output});
+    AcceptCommand();
+    receiver.SendLine("one");
+    receiver.SendLine("two");
+    receiver.Send("thr");
+    ToolResult result = tool->Wait();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, kConnected + "38400\n[001]\r[002]\r");
+    EXPECT_EQ(result.err, "timeout or read error: 0x6e\n");
+    EXPECT_EQ(ReadFileBytes(output), existing ? kOldList : "");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"temp.txt"});
+    // Released for the next opener, failure or not.
+    EXPECT_FALSE(receiver.Exclusive());
+  }
 }
 
 TEST_F(Chandump, SwitchesTheRateWithTheReceiverFirst) {
@@ -317,37 +360,46 @@ TEST_F(Chandump, CountsAThousandRecords) {
 }
 
 // A line that no record can be (longer than the 2047 characters of record
-// text the protocol carries, or holding a NUL byte) ends the download as an
-// invalid response; the lines before it stay in the file.
+// text the protocol carries, holding a NUL byte, or running on for more
+// bytes than any record needs, CR and TAB bytes that are dropped included)
+// ends the download as an invalid response; the old file stays.
 TEST_F(Chandump, ALineThatIsNoRecordEndsTheDownload) {
+  const std::string longest(2047, 'r');
   struct Case {
     const char* what;
-    std::string line;
-    bool isRecord;
+    std::string line;   // sent, then CR LF
+    std::string saved;  // the record line saved, when it is one
   };
   const Case cases[] = {
-      {"the longest record", std::string(2047, 'r'), true},
-      {"the longest record with CR and TAB before its LF", std::string(2047, 'r') + "\r\t", true},
-      {"one character longer", std::string(2048, 'r'), false},
-      {"a NUL byte", std::string("one\0two", 7), false},
-      {"far too long", std::string(8000, 'r'), false},
+      {"the longest record", longest, longest},
+      {"the longest record with CR and TAB before its LF", longest + "\r\t", longest},
+      {"a short record among many CR and TAB bytes",
+       "re" + std::string(4000, '\r') + "c" + std::string(4000, '\t'), "rec"},
+      {"one character longer", std::string(2048, 'r'), ""},
+      {"a NUL byte", std::string("one\0two", 7), ""},
+      {"far too long", std::string(8000, 'r'), ""},
+      {"a CR flood", "r" + std::string(12000, '\r'), ""},
+      {"a TAB flood", "r" + std::string(12000, '\t'), ""},
+      {"a CR flood after the longest record", longest + std::string(10000, '\r'), ""},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
+    WriteFileBytes(output, kOldList);
     auto tool = Start({output});
     AcceptCommand();
     receiver.SendLine("first");
     receiver.SendLine(test.line);
-    if (test.isRecord) receiver.SendLine(kStop);
+    if (!test.saved.empty()) receiver.SendLine(kStop);
     ToolResult result = tool->Wait();
-    if (test.isRecord) {
+    if (!test.saved.empty()) {
       EXPECT_EQ(result.exitCode, 0);
-      EXPECT_EQ(ReadFileBytes(output), "first\r\n" + std::string(2047, 'r') + "\r\n");
+      EXPECT_EQ(ReadFileBytes(output), "first\r\n" + test.saved + "\r\n");
     } else {
       EXPECT_EQ(result.exitCode, 1);
       EXPECT_EQ(result.err, "timeout or read error: 0x47\n");
-      EXPECT_EQ(ReadFileBytes(output), "first\r\n");
+      EXPECT_EQ(ReadFileBytes(output), kOldList);
     }
+    EXPECT_EQ(Entries(), std::vector<std::string>{"temp.txt"});
     EXPECT_FALSE(receiver.Exclusive());
   }
 }
@@ -355,6 +407,7 @@ TEST_F(Chandump, ALineThatIsNoRecordEndsTheDownload) {
 // A receiver that never sends its stop marker cannot make the tool write for
 // ever: more record lines than a receiver holds end the download.
 TEST_F(Chandump, AListWithoutEndStopsAfterTenThousandRecords) {
+  WriteFileBytes(output, kOldList);
   auto tool = Start({output});
   AcceptCommand();
   std::string lines;
@@ -363,7 +416,8 @@ TEST_F(Chandump, AListWithoutEndStopsAfterTenThousandRecords) {
   ToolResult result = tool->Wait();
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.err, "timeout or read error: 0x47\n");
-  EXPECT_EQ(ReadFileBytes(output), lines.substr(0, lines.find("record 10001\r\n")));
+  EXPECT_EQ(ReadFileBytes(output), kOldList);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"temp.txt"});
   EXPECT_EQ(result.out.substr(result.out.size() - 15), "[9999]\r[10000]\r");
 }
 

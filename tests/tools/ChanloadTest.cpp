@@ -92,20 +92,21 @@ TEST_F(Chanload, RefusesMalformedCommandLinesAndMissingFiles) {
       {{"-p", "0", input}, "", "invalid port\n"},
       {{"-b", "0", input}, "", "invalid baudrate\n"},
       {{dir.File("missing.txt")}, "", "Error: unable to open file.\n"},
-      {{dir.Path()}, "", "Error: unable to open file.\n"},
+      {{dir.Path()}, "", "Error: unable to open file.\nError: the file is a folder.\n"},
       {{"-x", "-t"}, kUsage, ""},
       {{"-p", "2"}, "", "Error: unable to open file.\n"},
   });
 }
 
 // Run by hand with the wrong file, chanload refuses it whole before it opens
-// the port: nothing reaches the receiver, not even the upload command.
+// the port, and says why: nothing reaches the receiver, not even the upload
+// command.
 TEST_F(Chanload, RefusesAFileThatIsNoProgramListBeforeOpeningThePort) {
   const std::string cannotOpen = "Error: unable to open file.\n";
-  const auto badLine = [&](int number) {
-    return cannotOpen + "Error: line " + std::to_string(number) +
-           " is not a channel line of a program list.\n";
-  };
+  const std::string noChannel =
+      cannotOpen + "Error: no line of the file is a channel line of a program list.\n";
+  std::string tenThousandAndOne;
+  for (int i = 0; i < 10001; ++i) tenThousandAndOne += Channel(std::to_string(i)) + "\r\n";
   struct Case {
     const char* what;
     std::string content;
@@ -116,14 +117,25 @@ TEST_F(Chanload, RefusesAFileThatIsNoProgramListBeforeOpeningThePort) {
        std::string("\x7f"
                    "ELF\x02\x01\x01\0\0\0\n\x03\0>\0",
                    15),
-       badLine(1)},
-      {"plain text", "Dear receiver,\nplease take this.\n", badLine(1)},
+       cannotOpen + "Error: line 1 holds a NUL byte.\n"},
+      {"binary without NUL",
+       "\x7f"
+       "ELF\x02\x01\x01\n\x03>\xff\xfe\n",
+       noChannel},
+      {"plain text", "Dear receiver,\nplease take this.\n", noChannel},
+      {"text with blank lines", "\r\n   \r\nhello\r\n\r\n", noChannel},
       {"NUL in a channel line", ListOf({"one"}) + Channel(std::string("t\0wo", 4)) + "\n",
-       badLine(2)},
-      {"malformed channel line after a blank one",
-       ListOf({"one"}) + "\r\n" + ListOf({"two"}).replace(20, 1, "H"), badLine(3)},
-      {"blanks only", ListOf({"one"}) + "   \n", badLine(2)},
-      {"last line without a line end", ListOf({"one"}) + "garbage", badLine(2)},
+       cannotOpen + "Error: line 2 holds a NUL byte.\n"},
+      {"NUL after the last line", ListOf({"one", "two"}) + std::string(1, '\0'),
+       cannotOpen + "Error: line 3 holds a NUL byte.\n"},
+      {"a line of 2048 characters",
+       ListOf({"one"}) + Channel("q", std::string(2048 - Channel("q", "").size(), 'q')) + "\n",
+       cannotOpen + "Error: line 2 is longer than 2047 characters.\n"},
+      {"10,001 records", tenThousandAndOne,
+       cannotOpen + "Error: the file holds more than 10000 records.\n"},
+      {"10,000 records and an empty line",
+       tenThousandAndOne.substr(0, tenThousandAndOne.rfind(Channel("10000"))) + "\n",
+       cannotOpen + "Error: the file holds more than 10000 records.\n"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
@@ -141,10 +153,41 @@ TEST_F(Chanload, RefusesAFileThatIsNoProgramListBeforeOpeningThePort) {
     SCOPED_TRACE(path);
     ToolResult result = Run({path});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, cannotOpen);
+    EXPECT_EQ(
+        result.err,
+        cannotOpen + "Error: the file is no regular file but a device, a FIFO or a socket.\n");
   }
   receiver.Listen(200);
   EXPECT_EQ(receiver.Received(), "");
+}
+
+// Values are the receiver's business: once a file holds a channel line,
+// every line goes out as it stands, in order, those the editor cannot read,
+// lines of blanks and empty lines included; so does a file of blank lines.
+TEST_F(Chanload, SendsEveryLineOfAListAsItStands) {
+  std::string upperCase = Channel("one");
+  upperCase[20] = 'H';
+  const Lines cases[] = {
+      {"a letter first", Channel("one"), "", "   ", upperCase, "garbage", "\x86\x87\xff"},
+      {"", "   ", " "},
+  };
+  for (const Lines& records : cases) {
+    SCOPED_TRACE(records.front());
+    std::string content;
+    for (const std::string& record : records) content += record + "\r\n";
+    auto tool = StartWith(content);
+    Connect();
+    Lines lines = Answer(static_cast<int>(records.size()), "added!");
+    ExpectStopMarker();
+    ToolResult result = tool->Wait();
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    ASSERT_EQ(lines.size(), records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      EXPECT_EQ(lines[i].substr(0, lines[i].size() - 9), records[i]);
+    }
+    EXPECT_EQ(receiver.Unconsumed(), "");
+  }
 }
 
 TEST_F(Chanload, AnUnreachablePortIsReported) {
@@ -179,15 +222,19 @@ TEST_F(Chanload, AnEmptyFileSendsOnlyTheStopMarker) {
   EXPECT_EQ(receiver.Received(), "chanloadrams" + kStopLine);
 }
 
-TEST_F(Chanload, TogglesThePolarisationAndSplitsOverlongLines) {
-  // A bouquet name long enough for a line of 3000 characters.
-  const std::string longLine = Channel("q", std::string(2932, 'q'));
-  ASSERT_EQ(longLine.size(), 3000u);
-  auto tool = StartWith(Channel("h") + "\n" + longLine + "\n", {"-t"});
+// A line of the longest length goes out whole, as one record: its line end
+// makes no empty record of its own.
+TEST_F(Chanload, TogglesThePolarisationAndSendsTheLongestLineWhole) {
+  // A bouquet name long enough for a line of 2047 characters.
+  const std::string longLine = Channel("q", std::string(1979, 'q'));
+  ASSERT_EQ(longLine.size(), 2047u);
+  auto tool = StartWith(Channel("h") + "\n" + longLine + "\r\n" + Channel("x") + "\n", {"-t"});
   Connect();
   Lines lines = Answer(3, "added!");
   ExpectStopMarker();
-  EXPECT_EQ(tool->Wait().exitCode, 0);
+  ToolResult result = tool->Wait();
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out.substr(result.out.find(std::string(60, ' '))), Totals(3, 3, 0, 0));
   ASSERT_EQ(lines.size(), 3u);
   // "h" became "v": the checksum grows by 14 (3056 untoggled); the name's h stays.
   std::string toggled = Channel("h");
@@ -195,8 +242,10 @@ TEST_F(Chanload, TogglesThePolarisationAndSplitsOverlongLines) {
   EXPECT_EQ(lines[0], toggled + "     3070");
   std::string longToggled = longLine;
   longToggled[20] = 'v';
-  EXPECT_EQ(lines[1], longToggled.substr(0, 2047) + "   226219");
-  EXPECT_EQ(lines[2], std::string(952, 'q') + "\"" + "   107610");
+  EXPECT_EQ(lines[1], longToggled + "   226140");
+  std::string last = Channel("x");
+  last[20] = 'v';
+  EXPECT_EQ(lines[2], last + "     3086");
 }
 
 TEST_F(Chanload, ARefusedRecordIsSentTenTimes) {

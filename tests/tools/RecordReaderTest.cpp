@@ -33,7 +33,10 @@ TEST(RecordReader, CutsTheFileIntoRecordTexts) {
       // A last line without a line end is still sent.
       {"first\nlast", {"first", "last"}},
       {std::string(3000, 'q') + "\n", {std::string(2047, 'q'), std::string(953, 'q')}},
-      {std::string(2047, 'r') + "\n", {std::string(2047, 'r'), ""}},
+      {std::string(2047, 'r') + "\n", {std::string(2047, 'r')}},
+      {std::string(2047, 'r') + "\r\n\nx\n", {std::string(2047, 'r'), "", "x"}},
+      {std::string(2047, 'r') + "\r\rx\n", {std::string(2047, 'r'), "x"}},
+      {std::string(2047, 'r'), {std::string(2047, 'r')}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.content.substr(0, 40));

@@ -1,13 +1,12 @@
 #include "Download.h"
 
+#include "OutputFile.h"
 #include "ReceiverProtocol.h"
 #include "SerialLink.h"
 #include "StopSignals.h"
 #include "ToolConsole.h"
 #include "ToolOptions.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -35,50 +34,6 @@ int Fail(const char* format, unsigned value) {
   return 1;
 }
 
-// The file the list goes into. It is opened (and created when missing) before
-// the port is touched, so a name that cannot be written fails at once, but an
-// existing file keeps its content until the receiver sends its list: a wrong
-// port or a silent receiver must not cost the user the list saved before.
-class OutputFile {
- public:
-  ~OutputFile() {
-    if (file_ != nullptr) std::fclose(file_);
-  }
-
-  bool Open(const std::string& name) {
-    int fd;
-    do {
-      fd = open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return false;
-    file_ = fdopen(fd, "wb");
-    if (file_ == nullptr) close(fd);
-    return file_ != nullptr;
-  }
-
-  // Empties the file once, when the first line of the list has come. A device
-  // or a FIFO has nothing to empty.
-  void Begin() {
-    if (begun_) return;
-    begun_ = true;
-    if (ftruncate(fileno(file_), 0) < 0 && errno != EINVAL) failed_ = true;
-  }
-
-  // Writes one record line with CR LF and flushes it, so that the lines
-  // written before a failure are complete in the file.
-  bool WriteRecord(const char* line) {
-    Begin();
-    std::fwrite(line, 1, std::strlen(line), file_);
-    std::fwrite("\r\n", 1, 2, file_);
-    return !failed_ && std::fflush(file_) == 0 && !std::ferror(file_);
-  }
-
- private:
-  std::FILE* file_ = nullptr;
-  bool begun_ = false;
-  bool failed_ = false;
-};
-
 // The longest record line the protocol carries: an upload sends at most
 // 2047 characters of record text, and RxLine holds just that.
 constexpr std::size_t kLongestRecord = kRxLineSize - 1;
@@ -87,30 +42,44 @@ constexpr std::size_t kLongestRecord = kRxLineSize - 1;
 // tool write for ever.
 constexpr unsigned kMaxRecords = 10000;
 
+// The bytes one line may take on the wire, the CR and TAB bytes that are
+// dropped included: a receiver that sends them without end must not keep the
+// tool reading, and no record needs that many.
+constexpr std::size_t kMaxLineBytes = 4 * kLongestRecord;
+
 enum class ListLine { Read, Failed, Invalid };
 
-// Reads the next line of the list into RxLine. A line holding a NUL byte is
-// no text the receiver sends; one that fills RxLine has its LF still to come,
-// and only that LF may follow, or the line is longer than any record.
-ListLine ReadListLine() {
-  std::size_t length = 0;
-  if (ReadLine(RxLine, sizeof RxLine, kLineTimeout, &length) == 0) return ListLine::Failed;
+// What a read that gave nothing means: a line that ran past its bytes is no
+// record; anything else is a failed read.
+ListLine Unread() {
+  return errno == EMSGSIZE ? ListLine::Invalid : ListLine::Failed;
+}
+
+// Reads the next line of the list into RxLine and its length into `length`.
+// A line holding a NUL byte is no text the receiver sends; one that fills
+// RxLine has its LF still to come, and only that LF may follow, or the line
+// is longer than any record.
+ListLine ReadListLine(std::size_t& length) {
+  std::size_t budget = kMaxLineBytes;
+  length = 0;
+  if (ReadLine(RxLine, sizeof RxLine, kLineTimeout, &length, &budget) == 0) return Unread();
   if (std::memchr(RxLine, '\0', length) != nullptr) return ListLine::Invalid;
   if (length < kLongestRecord) return ListLine::Read;
   char rest[2];
   std::size_t more = 0;
-  if (ReadLine(rest, sizeof rest, kLineTimeout, &more) == 0) return ListLine::Failed;
+  if (ReadLine(rest, sizeof rest, kLineTimeout, &more, &budget) == 0) return Unread();
   return more == 0 ? ListLine::Read : ListLine::Invalid;
 }
 
-// Reads record lines up to the stop marker. 0, or the exit code of a failure.
-// A line that is no record the protocol allows, or one line too many, ends
-// the download as a line that cannot be read does, with the lines written so
-// far kept.
+// Reads record lines up to the stop marker, and then puts the list in the
+// file's place. 0, or the exit code of a failure. A line that is no record
+// the protocol allows, or one line too many, ends the download as a line that
+// cannot be read does; the file then stays as it was.
 int DownloadRecords(OutputFile& file) {
   unsigned count = 0;
   for (;;) {
-    const ListLine line = ReadListLine();
+    std::size_t length = 0;
+    const ListLine line = ReadListLine(length);
     if (line == ListLine::Failed) {
       if (StopRequested()) {
         CloseComPort();
@@ -121,12 +90,13 @@ int DownloadRecords(OutputFile& file) {
     if (line == ListLine::Invalid)
       return Fail("timeout or read error: 0x%x\n", static_cast<unsigned>(EPROTO));
     if (std::strstr(RxLine, kDownloadStopMarker) != nullptr) {
-      file.Begin();  // an empty list replaces the old one as well
+      if (!file.Complete())
+        return Fail("Error: unable to write file (0x%x).\n", static_cast<unsigned>(errno));
       return 0;
     }
     if (count == kMaxRecords)
       return Fail("timeout or read error: 0x%x\n", static_cast<unsigned>(EPROTO));
-    if (!file.WriteRecord(RxLine))
+    if (!file.WriteRecord(RxLine, length))
       return Fail("Error: unable to write file (0x%x).\n", static_cast<unsigned>(errno));
     ++count;
     PrintProgress("[%3.3u]\r", count);

@@ -28,5 +28,12 @@ bool ReadRecordText(std::FILE* file, bool togglePolarisation, std::string& text)
     if (togglePolarisation) stored = TogglePolarisation(stored, fieldIndex);
     text.push_back(stored);
   }
+  // A line of just the longest length ends here: its line end is no record
+  // of its own. The rest of a longer line is the next record text.
+  int c;
+  do {
+    c = std::fgetc(file);
+  } while (c == '\r');
+  if (c != '\n' && c != EOF) std::ungetc(c, file);
   return true;
 }

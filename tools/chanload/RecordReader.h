@@ -1,5 +1,6 @@
 // Cuts the input file into record texts: one line each, CR dropped, at most
-// 2047 characters (the rest of a longer line becomes the next record text).
+// 2047 characters (the rest of a longer line becomes the next record text;
+// a line of exactly 2047 characters is one record text, like any other).
 // With -t the polarisation field (the fourth blank-separated field) has its
 // h and v swapped on the way.
 #pragma once

@@ -8,6 +8,7 @@
 #include "StopSignals.h"
 #include "ToolConsole.h"
 #include "ToolOptions.h"
+#include "programlist/Errors.h"
 #include "programlist/TextLines.h"
 
 #include <termios.h>
@@ -56,16 +57,47 @@ struct UploadState {
   UnansweredRun unanswered;
 };
 
-// Reads the input file into `bytes`, checking it on the way. Only a regular
-// file is opened, and without waiting, so that a FIFO cannot block the tool
-// and a device cannot feed it for ever; a wrong file is not read past its
-// first bad line. What is sent later is exactly what was checked. False
-// after the error lines were printed.
+// Why a file was refused, as the second error line says it.
+void PrintRefusal(const ListFileCheck& check) {
+  switch (check.Refused()) {
+    case ListFileCheck::Refusal::NulByte:
+      PrintError("Error: line %zu holds a NUL byte.\n", check.RefusedLine());
+      break;
+    case ListFileCheck::Refusal::LongLine:
+      PrintError("Error: line %zu is longer than %zu characters.\n", check.RefusedLine(),
+                 kMaxRecordText);
+      break;
+    case ListFileCheck::Refusal::TooManyRecords:
+      PrintError("Error: the file holds more than 10000 records.\n");
+      break;
+    case ListFileCheck::Refusal::NoChannelLine:
+      PrintError("Error: no line of the file is a channel line of a program list.\n");
+      break;
+    case ListFileCheck::Refusal::None:
+      break;
+  }
+}
+
+// Why a file that is no regular file was not opened; nothing for the other
+// reasons, which the first error line covers.
+void PrintNotRegular(int reason) {
+  if (reason == EISDIR) PrintError("Error: the file is a folder.\n");
+  if (reason == programlist::kNotARegularFile)
+    PrintError("Error: the file is no regular file but a device, a FIFO or a socket.\n");
+}
+
+// Reads the input file, checking it on the way, into `bytes`: what the
+// check kept of it. Only a regular file is opened, and without waiting, so
+// that a FIFO cannot block the tool and a device cannot feed it for ever; a
+// wrong file is not read past the point where it was refused. What is sent
+// later is exactly what was checked. False after the error lines were
+// printed.
 bool LoadInput(const ToolOptions& options, std::string& bytes) {
   int reason = 0;
   const int fd = options.haveFile ? programlist::OpenRegularFile(options.fileName, &reason) : -1;
   if (fd < 0) {
     PrintError("Error: unable to open file.\n");
+    if (options.haveFile) PrintNotRegular(reason);
     return false;
   }
   ListFileCheck check;
@@ -74,7 +106,6 @@ bool LoadInput(const ToolOptions& options, std::string& bytes) {
   for (;;) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got > 0) {
-      bytes.append(buffer, static_cast<std::size_t>(got));
       if (!check.Take(buffer, static_cast<std::size_t>(got))) break;
     } else if (got == 0) {
       check.Finish();
@@ -85,10 +116,12 @@ bool LoadInput(const ToolOptions& options, std::string& bytes) {
     }
   }
   close(fd);
-  if (read && check.BadLine() == 0) return true;
+  if (read && check.Refused() == ListFileCheck::Refusal::None) {
+    bytes.swap(check.Text());
+    return true;
+  }
   PrintError("Error: unable to open file.\n");
-  if (read)
-    PrintError("Error: line %zu is not a channel line of a program list.\n", check.BadLine());
+  PrintRefusal(check);
   return false;
 }
 

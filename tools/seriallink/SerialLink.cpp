@@ -100,13 +100,21 @@ int SendBytes(const char* buffer, std::size_t length, int timeoutMs) {
   return 1;
 }
 
-int ReadLine(char* buffer, std::size_t capacity, int timeoutMs, std::size_t* storedCount) {
+int ReadLine(char* buffer, std::size_t capacity, int timeoutMs, std::size_t* storedCount,
+             std::size_t* byteBudget) {
   if (capacity == 0) {
     errno = EINVAL;
     return 0;
   }
   std::size_t stored = 0;
   while (stored < capacity - 1) {
+    if (byteBudget != nullptr) {
+      if (*byteBudget == 0) {
+        errno = EMSGSIZE;
+        return 0;
+      }
+      --*byteBudget;
+    }
     unsigned char byte = 0;
     ByteOutcome outcome = ReadOneByte(PortHandle, byte, timeoutMs, CancelFd);
     if (outcome == ByteOutcome::Cancelled) return 0;

@@ -67,8 +67,11 @@ int SendBytes(const char* buffer, std::size_t length, int timeoutMs);
 // calling thread's cancel descriptor became readable). When `stored` is not
 // null it receives the count of bytes stored, which tells a NUL byte inside
 // the line from its end, and a full buffer (capacity - 1: the line goes on,
-// its LF not read yet) from a shorter line.
-int ReadLine(char* buffer, std::size_t capacity, int timeoutMs, std::size_t* stored = nullptr);
+// its LF not read yet) from a shorter line. When `byteBudget` is not null,
+// every byte read (CR, TAB and LF too) is taken from it, and a line whose
+// end does not come before it runs out gives 0 with errno EMSGSIZE.
+int ReadLine(char* buffer, std::size_t capacity, int timeoutMs, std::size_t* stored = nullptr,
+             std::size_t* byteBudget = nullptr);
 
 // Purges the port's input, output or both queues (TCIFLUSH, TCOFLUSH, TCIOFLUSH).
 void PurgePort(int queues);

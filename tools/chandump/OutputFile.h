@@ -1,0 +1,40 @@
+// The file a download goes into.
+//
+// It is checked (and created empty when missing) before the port is touched,
+// so that a name that cannot be written fails at once. The lines go into a
+// temporary file beside it, which takes the file's place only once the list
+// is complete: a wrong port, a silent receiver or one that breaks off in the
+// middle never costs the user the list saved before, and leaves no temporary
+// file behind. A device or a FIFO named as the output has no content to
+// keep and cannot be replaced by a file; it gets the lines directly.
+#pragma once
+
+#include "programlist/FileReplace.h"
+
+#include <memory>
+#include <string>
+
+class OutputFile {
+ public:
+  OutputFile() = default;
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  // Checks the file at `name` and prepares the writing. False when it cannot
+  // be written.
+  bool Open(const std::string& name);
+
+  // Writes one record line with CR LF. False, with errno set, when it
+  // cannot be written.
+  bool WriteRecord(const char* line, std::size_t length);
+
+  // The list is complete: it takes the file's place. False, with errno set,
+  // when it cannot.
+  bool Complete();
+
+ private:
+  std::unique_ptr<programlist::FileReplacement> replacement_;
+  int device_ = -1;     // the output that is no regular file
+  std::string record_;  // the line being written, with its line end
+};
