@@ -16,6 +16,8 @@
 // Enter moves to the next control (a focused button is pressed instead),
 // Escape cancels; number fields take only digits, lists ignore typed keys,
 // and setting a check box from code runs its click handler as a click does.
+// Cancel and Reset run no field's check, so a refused value never keeps the
+// user from them; Accept and the other controls check the field left.
 #pragma once
 
 #include "programlist/CellGrid.h"

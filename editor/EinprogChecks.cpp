@@ -45,6 +45,9 @@ void TPr_Form::BindChecks() {
     AcceptDigitsOnly(field);
   }
   for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox4}) IgnoreTypedKeys(list);
+  // Cancel and Reset always work, whatever a field holds.
+  LeaveWithoutExitCheck(Button2);
+  LeaveWithoutExitCheck(Button3);
   // Installed after the fields' filters, so the form sees every key first.
   QWidget* controls[] = {Edit1,  ComboBox1, Edit3,   ComboBox2, ComboBox3, ComboBox4,
                          Edit7,  Edit8,     Edit9,   Edit10,    CheckBox1, CheckBox2,

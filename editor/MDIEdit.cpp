@@ -88,6 +88,15 @@ TEditForm::TEditForm(QWidget*) : QMdiSubWindow(nullptr) {
   RefreshSystemMenu();
 }
 
+void TEditForm::showEvent(QShowEvent* event) {
+  QMdiSubWindow::showEvent(event);
+  if (shownBefore_) return;
+  shownBefore_ = true;
+  // The keys go to the list from the start: arrows move through the rows.
+  // Not before: the start screen may still hide the window when it is made.
+  VisibleGrid()->setFocus(Qt::OtherFocusReason);
+}
+
 TEditForm::~TEditForm() = default;
 
 void TEditForm::CreateToolButtons() {

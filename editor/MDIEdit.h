@@ -136,6 +136,8 @@ class TEditForm : public QMdiSubWindow, public TPrintedList {
   // Restored from maximised or minimised: FitIntoArea.
   void changeEvent(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  // Shown for the first time: its grid takes the keys.
+  void showEvent(QShowEvent* event) override;
 
  private:
   void CreateToolButtons();
@@ -144,6 +146,8 @@ class TEditForm : public QMdiSubWindow, public TPrintedList {
   void CreatePopupMenu();
   // Fully inside the main window's area, and NormalSize where the area has room.
   void FitIntoArea();
+
+  bool shownBefore_ = false;
 };
 
 // Column whose header cell is drawn pressed; 20 = none. Shared by all grids.

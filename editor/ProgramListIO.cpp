@@ -11,6 +11,7 @@
 #include "programlist/ProgramListReader.h"
 #include "programlist/ProgramListWriter.h"
 #include "programlist/TextLines.h"
+#include "programlist/UnwritableReasonText.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -255,10 +256,11 @@ bool WriteProgramListOf(TEditForm& window, const QString& path) {
     case programlist::WriteResult::UnwritableCell: {
       // The column by its header in the grid, which speaks the user's language.
       const TStringGrid* grid = where.inRadioGrid ? window.R_Programmliste : window.Programmliste;
-      ShowBox(
-          16,
-          {ListName(where.inRadioGrid), std::to_string(where.row), grid->Cells(where.column, 0)},
-          MB_OK | MB_ICONSTOP);
+      ShowBox(16,
+              {ListName(where.inRadioGrid), std::to_string(where.row),
+               grid->Cells(where.column, 0),
+               programlist::UnwritableReasonText(FrameForm->Language, where)},
+              MB_OK | MB_ICONSTOP);
       return false;
     }
     case programlist::WriteResult::NoData:

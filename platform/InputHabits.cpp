@@ -14,10 +14,28 @@
 #include <QToolButton>
 #include <QValidator>
 
+#include <optional>
+
 namespace {
 
 // True while a refused field waits for its focus to come back.
 bool focusReturning = false;
+
+// Marks a control as a way out of its window (see LeaveWithoutExitCheck).
+const char kWayOut[] = "quorvandelWayOut";
+
+bool IsWayOut(const QWidget* widget) {
+  return widget != nullptr && widget->property(kWayOut).toBool();
+}
+
+// The exit check of a field left for a way out: it runs once the focus goes
+// on from the way out to another control, unless the field gets the focus
+// back first (it is checked when it is left again).
+struct HeldCheck {
+  QPointer<QWidget> field;
+  std::function<void()> check;
+};
+std::optional<HeldCheck> heldCheck;
 
 // Whether the focus change leaves control for another control of its window.
 bool LeavesForSibling(QWidget* control, const QFocusEvent& event) {
@@ -40,9 +58,15 @@ class ExitFilter : public QObject {
       : QObject(control), control_(control), check_(std::move(check)) {}
 
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FocusOut && !focusReturning &&
-        LeavesForSibling(control_, *static_cast<QFocusEvent*>(event))) {
-      Application->HandleEvent(check_);
+    if (event->type() == QEvent::FocusIn && heldCheck && heldCheck->field == control_) {
+      heldCheck.reset();
+    } else if (event->type() == QEvent::FocusOut && !focusReturning &&
+               LeavesForSibling(control_, *static_cast<QFocusEvent*>(event))) {
+      if (IsWayOut(QApplication::focusWidget())) {
+        heldCheck = HeldCheck{control_, check_};
+      } else {
+        Application->HandleEvent(check_);
+      }
     }
     return false;
   }
@@ -50,6 +74,28 @@ class ExitFilter : public QObject {
  private:
   QWidget* control_;
   std::function<void()> check_;
+};
+
+// Runs the held check when the focus goes on from a way out to a control
+// that is none.
+class WayOutFilter : public QObject {
+ public:
+  explicit WayOutFilter(QWidget* control) : QObject(control), control_(control) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::FocusOut || !heldCheck || focusReturning) return false;
+    QWidget* next = QApplication::focusWidget();
+    if (IsWayOut(next) || !LeavesForSibling(control_, *static_cast<QFocusEvent*>(event)))
+      return false;
+    const HeldCheck held = *heldCheck;
+    heldCheck.reset();
+    if (held.field && held.field->window() == control_->window() && held.field != next)
+      Application->HandleEvent(held.check);
+    return false;
+  }
+
+ private:
+  QWidget* control_;
 };
 
 // What a typed character does to a filtered field.
@@ -178,6 +224,15 @@ class LengthLimit : public QValidator {
 
 void OnExit(QWidget* control, std::function<void()> check) {
   control->installEventFilter(new ExitFilter(control, std::move(check)));
+}
+
+void LeaveWithoutExitCheck(QWidget* control) {
+  control->setProperty(kWayOut, true);
+  control->installEventFilter(new WayOutFilter(control));
+  // Taking the way out leaves nothing to check: the dialog is gone, or its
+  // fields hold their stored values again.
+  if (auto* button = qobject_cast<QAbstractButton*>(control))
+    QObject::connect(button, &QAbstractButton::clicked, button, [] { heldCheck.reset(); });
 }
 
 void GiveFocusBack(QWidget* control) {

@@ -5,6 +5,11 @@
 //   or a drop-down opens. A check that refuses the value gives the focus back
 //   with GiveFocusBack; until the field has it again no other exit check runs,
 //   so the control the user was heading for is not checked on the way back.
+// - A dialog's ways out (Cancel, Reset) take the focus without checking the
+//   field it leaves, so a refused value never blocks them. That field's
+//   check waits: it runs when the focus goes on from the way out to another
+//   control, unless the field is back in focus first or the way out is
+//   pressed (the dialog gone, the fields refilled).
 // - A number field takes only the digits 0 to 9 and backspace as typed
 //   characters; every other character, control characters such as the
 //   clipboard shortcuts included, is dropped. Editing keys (arrows, Delete,
@@ -32,6 +37,11 @@ class QWidget;
 // Runs check (inside the application's exception display) whenever control
 // loses the focus to another control of the same window.
 void OnExit(QWidget* control, std::function<void()> check);
+
+// Makes control a way out of its window: a field left for it is not
+// checked until the focus moves on from it to a control that is no way out;
+// pressing it (a button) drops that check.
+void LeaveWithoutExitCheck(QWidget* control);
 
 // Puts the focus back on control after a refused exit check. The focus moves
 // once the check's handler has returned; exit checks are held until then.

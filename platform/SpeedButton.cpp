@@ -6,6 +6,9 @@ TSpeedButton::TSpeedButton(const QString& name, QWidget* parent, int groupIndex,
   setFixedSize(25, 25);
   setAutoRaise(true);
   setCheckable(groupIndex != 0);
+  // A speed button is for the mouse: it never takes the keyboard from the
+  // control the user types into.
+  setFocusPolicy(Qt::NoFocus);
 }
 
 void TSpeedButton::SetDown(bool down) {

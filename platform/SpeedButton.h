@@ -5,6 +5,8 @@
 // which at most one is down: putting one down releases the others. A click on
 // a grouped button puts it down; a click on one that is down already releases
 // it only when AllowAllUp is set. GroupIndex 0 makes a plain push button.
+// A speed button never takes the keyboard focus, so Enter, Space and the
+// arrows always reach the control the user works in.
 #pragma once
 
 #include <QToolButton>

@@ -285,8 +285,10 @@ bool TStringGrid::HandleMouse(QObject* watched, QEvent* event) {
     return false;
   }
   auto* mouse = static_cast<QMouseEvent*>(event);
+  // The mode may outlive the Alt key (let go in a menu or another program):
+  // only a press with Alt held drags, any other press selects.
   if (dragMode_ == TDragMode::dmAutomatic && mouse->button() == Qt::LeftButton &&
-      type != QEvent::MouseButtonRelease) {
+      (mouse->modifiers() & Qt::AltModifier) && type != QEvent::MouseButtonRelease) {
     BeginDrag();  // instead of selecting, moving a row or telling of the press
     return true;
   }

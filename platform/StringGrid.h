@@ -19,7 +19,8 @@
 //
 // Row moving: a row dragged by its number cell ends at the row under the
 // pointer where the button is released. Dragging: in dmAutomatic a left press
-// anywhere on the grid starts dragging the grid at once (OnStartDrag); the
+// with Alt held anywhere on the grid starts dragging the grid at once
+// (OnStartDrag); a press without Alt selects as in dmManual. The
 // grid under the pointer decides with OnDragOver whether it takes the drop,
 // and the dragged grid hears of the drop with OnEndDrag once the drag is over.
 #pragma once
@@ -110,8 +111,9 @@ class TStringGrid : public QTableView {
   // Number of data rows fully in view.
   int VisibleRowCount() const;
 
-  // Drag mode: dmAutomatic lets a left mouse press start dragging the grid
-  // instead of selecting or moving a row; the selection stays as it was.
+  // Drag mode: dmAutomatic lets a left mouse press with Alt held start
+  // dragging the grid instead of selecting or moving a row; the selection
+  // stays as it was.
   TDragMode DragMode() const { return dragMode_; }
   void SetDragMode(TDragMode mode) { dragMode_ = mode; }
   // The cursor shown while this grid takes a drop; crDrag at start.

@@ -61,13 +61,14 @@ const Message kMessages[] = {
       "The list could not be loaded into the receiver! CHANLOAD's message is shown in its "
       "window."}},
     // A save refused for a row the reader would not give back: %1 the list
-    // (TV or Radio), %2 the row, %3 the column's header.
+    // (TV or Radio), %2 the row, %3 the column's header, %4 what in the value
+    // cannot be written (messages 54 to 62).
     {16,
      {"Die %1-Liste kann nicht gespeichert werden: Zeile %2, Spalte \"%3\" enth\xE4lt einen Wert, "
       "der beim \xD6"
-      "ffnen nicht wieder gelesen w\xFCrde. Es wurde nichts gespeichert!",
+      "ffnen nicht wieder gelesen w\xFCrde. %4 Es wurde nichts gespeichert!",
       "The %1 list cannot be saved: row %2, column \"%3\" holds a value that would not be read "
-      "back when the file is opened. Nothing was saved!"}},
+      "back when the file is opened. %4 Nothing was saved!"}},
     // What did not fit when a file was opened; lines 18 and 19 follow.
     {17,
      {"Nicht alle Programme der Datei konnten geladen werden. Wenn Sie die Liste unter demselben "
@@ -164,6 +165,34 @@ const Message kMessages[] = {
       "nichts gesendet!",
       "The %1 list cannot be loaded into the receiver: row %2, column \"%3\" makes a line "
       "longer than 2047 characters, which the receiver does not take. Nothing was sent!"}},
+    // What in a value keeps a list from being saved, the %4 of message 16.
+    {54,
+     {"Der Wert enth\xE4lt zwei Leerzeichen hintereinander.",
+      "The value holds two blanks in a row."}},
+    {55,
+     {"Der Wert enth\xE4lt das Zeichen \x86 oder \x87 (Byte 0x86 oder 0x87), das beim \xD6"
+      "ffnen zu { oder } wird.",
+      "The value holds the character \x86 or \x87 (byte 0x86 or 0x87), which becomes { or } "
+      "when the file is opened."}},
+    {56,
+     {"Der Wert enth\xE4lt ein Anf\xFChrungszeichen (\").",
+      "The value holds a double quote (\")."}},
+    {57,
+     {"Der Wert enth\xE4lt einen Zeilenumbruch oder ein NUL-Byte.",
+      "The value holds a line break or a NUL byte."}},
+    // %1 the most characters the column takes.
+    {58, {"Der Wert ist l\xE4nger als %1 Zeichen.", "The value is longer than %1 characters."}},
+    {59,
+     {"Es ist kein Satellit aus der Liste gew\xE4hlt.", "No satellite of the list is chosen."}},
+    // %1 and %2 the bounds.
+    {60,
+     {"Der Wert ist keine ganze Zahl von %1 bis %2.",
+      "The value is not a whole number from %1 to %2."}},
+    {61,
+     {"Der Wert ist keine f\xFCnfstellige Zahl von %1 bis %2.",
+      "The value is not a five-digit number from %1 to %2."}},
+    // %1 the texts the column takes.
+    {62, {"Erlaubt sind nur: %1.", "Only these are allowed: %1."}},
     // The button that stops the reading of a list file.
     {63, {"Abbrechen", "Cancel"}},
     // 15 and 50 to 52 are the report engine's own messages, kept with its

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "programlist/FileReplace.h"
@@ -127,68 +128,92 @@ void AppendRecordLine(std::string& line, const CellGrid& grid, int row, const Ro
   line.resize(static_cast<size_t>(out.End() - line.data()));
 }
 
-// A text between double quotes that the reader takes back as it stands: the
-// reader collapses two blanks into one and takes the bytes 0x86 and 0x87 for
-// braces, and a quote, a line end or a NUL would cut the line.
-bool IsQuotableText(const std::string& text) {
+// Why a text between double quotes would not come back as it stands, or
+// nullopt when it would: the reader collapses two blanks into one and takes
+// the bytes 0x86 and 0x87 for braces, and a quote, a line end or a NUL would
+// cut the line.
+std::optional<UnwritableReason> QuotingFault(const std::string& text) {
   char previous = '\0';
   for (const char c : text) {
     switch (c) {
       case '"':
+        return UnwritableReason::DoubleQuote;
       case '\r':
       case '\n':
       case '\0':
+        return UnwritableReason::LineBreakOrNul;
       case '\x86':
       case '\x87':
-        return false;
+        return UnwritableReason::BraceByte;
       case ' ':
-        if (previous == ' ') return false;
+        if (previous == ' ') return UnwritableReason::TwoBlanks;
         break;
       default:
         break;
     }
     previous = c;
   }
-  return true;
+  return std::nullopt;
 }
 
-// A real bouquet's name: quotable, and no longer than the reader takes.
-bool IsWritableBouquetName(const std::string& name) {
-  return name.size() <= kMaxBouquetNameBytes && IsQuotableText(name);
+// A cell that cannot be written: its column, the reason and the bounds the
+// reason names. No column (-1) when the row can be written.
+struct CellFault {
+  int column = -1;
+  UnwritableReason reason = UnwritableReason::NotInTable;
+  int64_t low = 0;
+  int64_t high = 0;
+};
+
+// Why a name of at most maxBytes would not come back, or nullopt.
+std::optional<CellFault> NameFault(TChannelColumn column, const std::string& name,
+                                   size_t maxBytes) {
+  if (name.size() > maxBytes)
+    return CellFault{column, UnwritableReason::TooLong, 0, static_cast<int64_t>(maxBytes)};
+  if (const auto reason = QuotingFault(name)) return CellFault{column, *reason};
+  return std::nullopt;
 }
 
-// Whether the bouquet cells come back: no bouquet (empty or 0), or a number
-// the reader keeps with a name it can find between the quotes.
-bool IsWritableBouquet(const std::string& number, const std::string& name) {
+// Why a number cell is no whole number from min to max, or nullopt.
+std::optional<CellFault> RangeFault(TChannelColumn column, const std::string& cell, int32_t min,
+                                    int32_t max) {
+  if (IsWholeNumberInRange(cell, min, max)) return std::nullopt;
+  return CellFault{column, UnwritableReason::NotInRange, min, max};
+}
+
+// Why the bouquet cells would not come back, or nullopt: no bouquet (empty
+// or 0) always does; a bouquet number the reader keeps needs a name it can
+// find between the quotes. A bad name is named before a bad number.
+std::optional<CellFault> BouquetFault(const std::string& number, const std::string& name) {
   int32_t value = 0;
-  if (number.empty() || (TryStrToInt(number, value) && value == 0)) return true;
-  return IsWholeNumberInRange(number, 1, 99999) && IsWritableBouquetName(name);
+  if (number.empty() || (TryStrToInt(number, value) && value == 0)) return std::nullopt;
+  if (auto fault = NameFault(colBouquetName, name, kMaxBouquetNameBytes)) return fault;
+  return RangeFault(colBouquetNumber, number, 0, 99999);
 }
 
-// FirstUnwritableColumn, with the row's codes already looked up.
-int FirstUnwritableColumn(const CellGrid& grid, int row, const RowCodes& codes) {
+// The first cell of the row that cannot be written, with the row's codes
+// already looked up.
+CellFault FirstUnwritableCell(const CellGrid& grid, int row, const RowCodes& codes) {
   auto cell = [&grid, row](TChannelColumn col) -> const std::string& {
     return grid.Cell(col, row);
   };
-  const std::string& name = cell(colName);
-  if (name.size() > kMaxNameBytes || !IsQuotableText(name)) return colName;
-  if (codes.satellite == nullptr) return colSatellite;
+  auto notInTable = [](TChannelColumn col) { return CellFault{col, UnwritableReason::NotInTable}; };
+  if (auto fault = NameFault(colName, cell(colName), kMaxNameBytes)) return *fault;
+  if (codes.satellite == nullptr) return CellFault{colSatellite, UnwritableReason::NoSatellite};
   // The reader takes the first five characters of the kHz the writer makes.
   const std::string& frequency = cell(colFrequency);
   if (frequency.size() != kFrequencyDigits || !IsWholeNumberInRange(frequency, 10000, 14000))
-    return colFrequency;
-  if (codes.polarity == nullptr) return colPolarity;
-  if (!IsWholeNumberInRange(cell(colSymbolRate), 1000, 40000)) return colSymbolRate;
-  if (codes.fec == nullptr) return colFec;
+    return CellFault{colFrequency, UnwritableReason::NotFiveDigits, 10000, 14000};
+  if (codes.polarity == nullptr) return notInTable(colPolarity);
+  if (auto fault = RangeFault(colSymbolRate, cell(colSymbolRate), 1000, 40000)) return *fault;
+  if (codes.fec == nullptr) return notInTable(colFec);
   for (TChannelColumn col : {colServiceId, colPcrPid, colAudioPid, colVideoPid}) {
-    if (!IsWholeNumberInRange(cell(col), 0, 99999)) return col;
+    if (auto fault = RangeFault(col, cell(col), 0, 99999)) return *fault;
   }
-  if (codes.fav == nullptr) return colFav;
-  if (codes.epg == nullptr) return colEpg;
-  if (!IsWritableBouquet(cell(colBouquetNumber), cell(colBouquetName))) {
-    return IsWritableBouquetName(cell(colBouquetName)) ? colBouquetNumber : colBouquetName;
-  }
-  return -1;
+  if (codes.fav == nullptr) return notInTable(colFav);
+  if (codes.epg == nullptr) return notInTable(colEpg);
+  if (auto fault = BouquetFault(cell(colBouquetNumber), cell(colBouquetName))) return *fault;
+  return CellFault{};
 }
 
 // The rows 1 to 1999 of `grid` (at most its own last row).
@@ -211,9 +236,12 @@ bool AppendGridLines(const CellGrid& grid, bool radio, std::string& text, Unwrit
   for (int row = 1; row <= LastChannelRow(grid); ++row) {
     if (grid.Cell(colName, row).empty()) continue;
     const RowCodes codes = LookUpCodes(grid, row);
-    const int column = FirstUnwritableColumn(grid, row, codes);
-    if (column >= 0) {
-      if (where != nullptr) *where = {radio, row, static_cast<TChannelColumn>(column)};
+    const CellFault fault = FirstUnwritableCell(grid, row, codes);
+    if (fault.column >= 0) {
+      if (where != nullptr) {
+        *where = {radio, row, static_cast<TChannelColumn>(fault.column), fault.reason, fault.low,
+                  fault.high};
+      }
       return false;
     }
     AppendRecordLine(text, grid, row, codes);
@@ -254,7 +282,7 @@ bool FindOverlongRecordLine(const CellGrid& tv, const CellGrid& radio, Unwritabl
 }
 
 int FirstUnwritableColumn(const CellGrid& grid, int row) {
-  return FirstUnwritableColumn(grid, row, LookUpCodes(grid, row));
+  return FirstUnwritableCell(grid, row, LookUpCodes(grid, row)).column;
 }
 
 std::string RecordLine(const CellGrid& grid, int row) {

@@ -10,6 +10,7 @@
 // refusal or an error leaves an existing file as it was.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "programlist/CellGrid.h"
@@ -24,11 +25,27 @@ enum class WriteResult {
   UnwritableCell,     // a named row holds a cell that cannot be written
 };
 
-// Where a list was refused for an unwritable cell.
+// What in a cell keeps it from being written so that it reads back.
+enum class UnwritableReason {
+  TwoBlanks,       // two blanks in a row: the reader keeps one
+  BraceByte,       // the byte 0x86 or 0x87: the reader gives a brace
+  DoubleQuote,     // a double quote ends the quoted text early
+  LineBreakOrNul,  // CR, LF or NUL: the line would end there
+  TooLong,         // more than `high` bytes
+  NoSatellite,     // not one of the satellites of the table
+  NotInRange,      // not a whole number from `low` to `high`
+  NotFiveDigits,   // not a number of exactly five characters from `low` to `high`
+  NotInTable,      // not one of the texts of its column's table
+};
+
+// Where a list was refused for an unwritable cell, and why.
 struct UnwritableCell {
   bool inRadioGrid = false;
   int row = 0;
   TChannelColumn column = colName;
+  UnwritableReason reason = UnwritableReason::NotInTable;
+  int64_t low = 0;   // the bounds the reason names, where it names any
+  int64_t high = 0;
 };
 
 // The first column of `row` (a named row) whose cell cannot be written so that

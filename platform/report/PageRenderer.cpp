@@ -10,15 +10,15 @@
 #include <cmath>
 #include <vector>
 
-namespace {
-
-QFont FontOf(const TQRFontSpec& spec) {
+QFont FontOfSpec(const TQRFontSpec& spec) {
   QFont font(spec.Family);
   font.setPointSizeF(spec.PointSize);
   font.setBold(spec.Bold);
   font.setItalic(spec.Italic);
   return font;
 }
+
+namespace {
 
 QRectF Scaled(const QRectF& mm, double pixelsPerMm) {
   return QRectF(mm.x() * pixelsPerMm, mm.y() * pixelsPerMm, mm.width() * pixelsPerMm,
@@ -34,7 +34,7 @@ double PixelsPerMm(const QPainter& painter) {
 void DrawPage(QPainter& painter, const TQRPage& page, double pixelsPerMm) {
   std::vector<QFont> fonts;
   fonts.reserve(page.Fonts.size());
-  for (const TQRFontSpec& spec : page.Fonts) fonts.push_back(FontOf(spec));
+  for (const TQRFontSpec& spec : page.Fonts) fonts.push_back(FontOfSpec(spec));
   const double scale = std::max(painter.transform().m11(), 1e-6);
   painter.save();
   for (const TQRDrawItem& item : page.Items) {

@@ -2,7 +2,9 @@
 // resolution the painter's device has: the preview's screen, a printer, a PDF.
 #pragma once
 
+class QFont;
 class QPainter;
+struct TQRFontSpec;
 struct TQRPage;
 
 // Draws page with its top-left corner at the painter's origin; pixelsPerMm
@@ -13,3 +15,6 @@ void DrawPage(QPainter& painter, const TQRPage& page, double pixelsPerMm);
 
 // The pixels per millimetre of the painter's device.
 double PixelsPerMm(const QPainter& painter);
+
+// The font a page's text items of spec are drawn with.
+QFont FontOfSpec(const TQRFontSpec& spec);

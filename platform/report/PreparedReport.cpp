@@ -1,5 +1,7 @@
 #include "platform/report/PreparedReport.h"
 
+#include "platform/report/ShownText.h"
+
 #include <QDataStream>
 #include <QIODevice>
 #include <QLineF>
@@ -32,7 +34,6 @@ constexpr quint32 kMaxPackedPageBytes = kMaxUnpackedPageBytes + kMaxUnpackedPage
 constexpr double kMaxPaintedPages = 8;    // filled and text area, in page areas
 constexpr double kMaxLineLength = 50000;  // mm a page
 constexpr quint32 kMaxFonts = 256;
-constexpr qsizetype kMaxTextLength = 10000;
 constexpr double kMaxCoordinate = 10000;  // mm
 constexpr double kMaxPenWidth = 100;      // mm
 constexpr double kMaxPointSize = 36;
@@ -83,7 +84,7 @@ bool ReadItem(QDataStream& in, size_t fontCount, TQRDrawItem& item) {
     in >> flags >> font >> item.Text;
     item.Flags = flags;
     item.Font = static_cast<int>(font);
-    return in.status() == QDataStream::Ok && font < fontCount && item.Text.size() <= kMaxTextLength;
+    return in.status() == QDataStream::Ok && font < fontCount && item.Text.size() <= kMaxReportTextLength;
   }
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/report/PreparedReport.h"
 #include "platform/report/QuickRep.h"
+#include "platform/report/ShownText.h"
 
 #include <QLocale>
 #include <QTime>
@@ -171,7 +172,8 @@ class Run {
     }
     item.Color = QColor(Qt::black).rgba();
     item.Font = page_.FontIndex(SpecOf(printable.Font.value_or(report_.Font)));
-    item.Text = std::move(text);
+    item.Text = ShownText(text, item.Rect.width(), page_.Fonts[static_cast<size_t>(item.Font)],
+                          item.Flags);
     page_.Items.push_back(std::move(item));
   }
 

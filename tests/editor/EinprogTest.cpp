@@ -406,6 +406,90 @@ TEST_F(PropertiesDialog, ANameOfMoreThan32CharactersIsKeptAndGetsTheFocusBack) {
   }
 }
 
+// A name read from a file is longer than the dialog takes; once edited it
+// would be refused when left. Cancel and Reset still work, by mouse and by
+// key, and leaving for another control still checks.
+TEST_F(PropertiesDialog, CancelAndResetWorkWhateverAFieldHolds) {
+  TEditForm* window = NewList();
+  TStringGrid* grid = window->Programmliste;
+  const std::string longName(40, 'N');
+  Channel(grid, 1, longName);
+  window->Tag = 0;
+  // The user edits the name at its end, leaving 39 letters.
+  auto openAndEdit = [&] {
+    DoubleClick(grid, 1);
+    Focus(Pr_Form->Edit3);
+    Pr_Form->Edit3->setText("12000");
+    Focus(Pr_Form->Edit1);
+    QTest::keyClick(Pr_Form->Edit1, Qt::Key_End);
+    QTest::keyClick(Pr_Form->Edit1, Qt::Key_Backspace);
+    ASSERT_EQ(Pr_Form->Edit1->text().size(), 39);
+    app_.ClearRecords();
+  };
+  const struct {
+    const char* name;
+    QPushButton* button;
+    bool byKey;
+    bool closes;
+  } cases[] = {
+      {"Abbrechen clicked", Pr_Form->Button2, false, true},
+      {"Abbrechen by key", Pr_Form->Button2, true, true},
+      {"Zuruecksetzen clicked", Pr_Form->Button3, false, false},
+      {"Zuruecksetzen by key", Pr_Form->Button3, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    openAndEdit();
+    if (c.byKey) {
+      // Shift+Tab goes from the name back to Abbrechen, then Zuruecksetzen.
+      QTest::keyClick(Pr_Form->Edit1, Qt::Key_Backtab, Qt::ShiftModifier);
+      if (c.button == Pr_Form->Button3)
+        QTest::keyClick(Pr_Form->Button2, Qt::Key_Backtab, Qt::ShiftModifier);
+      QApplication::processEvents();
+      EXPECT_EQ(QApplication::focusWidget(), c.button);
+      QTest::keyClick(c.button, Qt::Key_Space);
+    } else {
+      QTest::mouseClick(c.button, Qt::LeftButton);
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(Pr_Form->isVisible(), !c.closes);
+    EXPECT_EQ(grid->Cells(colName, 1), longName);
+    EXPECT_EQ(grid->Cells(colFrequency, 1), "11836");
+    EXPECT_EQ(window->Tag, 0);
+    if (!c.closes) {
+      EXPECT_EQ(Text(Pr_Form->Edit1), longName);  // every field as stored
+      EXPECT_EQ(Text(Pr_Form->Edit3), "11836");
+      // Nothing is left to check on the way on.
+      QTest::keyClick(c.button, Qt::Key_Tab);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QApplication::processEvents();
+      EXPECT_TRUE(Boxes().empty());
+      Pr_Form->Button2->click();
+    }
+  }
+
+  // The way past the buttons to a control that is no way out checks the
+  // field that was left.
+  openAndEdit();
+  for (QWidget* from : {static_cast<QWidget*>(Pr_Form->Edit1),
+                        static_cast<QWidget*>(Pr_Form->Button2),
+                        static_cast<QWidget*>(Pr_Form->Button3)}) {
+    EXPECT_TRUE(Boxes().empty());
+    QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::processEvents();
+  }
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].Text, MessageText(1, 8));
+  EXPECT_EQ(QApplication::focusWidget(), Pr_Form->Edit1);
+  // Accept takes the focus as a field does: the name is checked first.
+  app_.ClearRecords();
+  QTest::mouseClick(Pr_Form->Button1, Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].Text, MessageText(1, 8));
+}
+
 // Values the file allows but the dialog would refuse as new input.
 TEST_F(PropertiesDialog, AStoredValueOutsideTheBoundsPassesUntilTheUserChangesIt) {
   TEditForm* window = NewList();

@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -48,6 +49,43 @@ TEST_F(ListWindowTest, ANewWindowHasBothGridsAndItsDesignedState) {
   EXPECT_TRUE(window->isMaximized());
   EXPECT_NE(window->findChild<TStringGrid*>("R_Programmliste"), nullptr);
   EXPECT_NE(window->findChild<TSpeedButton*>("SpBtStatistik"), nullptr);
+}
+
+// A list window opens with the keys on its grid: Enter, Space and the arrows
+// reach the list, never a tool button (Open, Save As, Print).
+TEST_F(ListWindowTest, ANewOrOpenedWindowGivesItsGridTheKeys) {
+  const QString file = WriteListFile("liste.txt");
+  for (bool opened : {false, true}) {
+    SCOPED_TRACE(opened ? "opened" : "new");
+    TEditForm* window = opened ? OpenList(file) : NewList();
+    ASSERT_NE(window, nullptr);
+    // The window manager activates the main window when it pleases; the
+    // grid has the keys once it is active.
+    int asked = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&asked] {
+      if (FrameForm->isActiveWindow()) return true;
+      if (++asked == 50) QApplication::setActiveWindow(FrameForm);
+      FrameForm->activateWindow();
+      return false;
+    }));
+    EXPECT_EQ(QApplication::focusWidget(), window->Programmliste);
+    for (TSpeedButton* button : window->findChildren<TSpeedButton*>())
+      EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->objectName().toStdString();
+    app_.ClearRecords();
+    const int row = window->Programmliste->Row();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Down}) {
+      QTest::keyClick(QApplication::focusWidget(), key);
+      ProcessEvents();
+    }
+    EXPECT_TRUE(app_.Shown().empty());  // no file dialog, no print dialog
+    EXPECT_EQ(window->Programmliste->Row(), row + 1);  // the arrow moved through the list
+    // Tab walks the grid only, past every tool button.
+    for (int step = 0; step < 20; ++step) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      EXPECT_EQ(qobject_cast<TSpeedButton*>(QApplication::focusWidget()), nullptr);
+    }
+    EXPECT_TRUE(app_.Shown().empty());
+  }
 }
 
 TEST_F(ListWindowTest, StatisticsCountBothGridsByVideoPidAndFlags) {

@@ -464,7 +464,7 @@ TEST_F(ListFileTest, SaveRefusesARowThatWouldNotReadBackAndNamesIt) {
             "Die Radio-Liste kann nicht gespeichert werden: Zeile 3, Spalte \"Satellit\" "
             "enth\xE4lt einen Wert, der beim \xD6"
             "ffnen nicht wieder gelesen w\xFC"
-            "rde. Es wurde nichts gespeichert!");
+            "rde. Es ist kein Satellit aus der Liste gew\xE4hlt. Es wurde nichts gespeichert!");
   EXPECT_EQ(Boxes()[0].Flags, MB_OK | MB_ICONSTOP);
   QFile file(window->ListFileName);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -478,7 +478,19 @@ TEST_F(ListFileTest, SaveRefusesARowThatWouldNotReadBackAndNamesIt) {
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].Text,
             "The TV list cannot be saved: row 1, column \"V-PID\" holds a value that would not "
-            "be read back when the file is opened. Nothing was saved!");
+            "be read back when the file is opened. The value is not a whole number from 0 to "
+            "99999. Nothing was saved!");
+
+  // Two blanks in a row, invisible on screen, are named.
+  window->Programmliste->SetCells(programlist::colVideoPid, 1, "101");
+  window->Programmliste->SetCells(programlist::colName, 1, "Das  Erste");
+  app_.ClearRecords();
+  Trigger("Save1");
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].Text,
+            "The TV list cannot be saved: row 1, column \"Channel name\" holds a value that would "
+            "not be read back when the file is opened. The value holds two blanks in a row. "
+            "Nothing was saved!");
 }
 
 TEST_F(ListFileTest, SaveNeverReplacesWhatIsNoRegularFile) {

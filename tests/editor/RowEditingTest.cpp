@@ -12,12 +12,15 @@
 #include "tests/support/DragLoop.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <memory>
 #include <string>
@@ -301,6 +304,46 @@ TEST_F(RowEditing, DraggingRowsWithinAGridMovesThemToTheDropRow) {
     EXPECT_TRUE(Numbered(grid));
     EXPECT_EQ(window->Tag, 1);
   }
+  EXPECT_TRUE(Boxes().empty());
+}
+
+// Alt+D opens the File menu, which takes the keys that follow: the grid
+// never hears Alt go up, so the dragging mode stays on. A plain click after
+// Escape must still only select.
+TEST_F(RowEditing, AClickAfterAMenuOpenedWithAltOnlySelects) {
+  TEditForm* window = NewList();
+  TStringGrid* grid = window->Programmliste;
+  Fill(grid, 1, 8);
+  SetChannel(grid, 1, "Das Erste");
+  window->Tag = 0;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(FrameForm));
+  grid->setFocus();
+  QWidget* area = grid->viewport();
+  auto click = [&](int row) {
+    const QPoint at = area->mapFrom(grid, grid->CellRect(2, row).center());
+    EndTheDragLoopOnceItRuns(area);  // a faulty drag must not hang the test
+    QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, at);
+    ProcessEvents();
+  };
+  click(1);
+  EXPECT_EQ(grid->Row(), 1);
+  QTest::keyPress(grid, Qt::Key_Alt);
+  QTest::keyPress(grid, Qt::Key_D, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+  QWidget* menu = QApplication::activePopupWidget();
+  EXPECT_EQ(menu, static_cast<QWidget*>(FrameForm->File1));
+  QTest::keyRelease(menu, Qt::Key_D, Qt::AltModifier);
+  QTest::keyRelease(menu, Qt::Key_Alt, Qt::AltModifier);
+  QTest::keyClick(menu, Qt::Key_Escape);
+  ProcessEvents();
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(grid->DragMode(), TDragMode::dmAutomatic);  // as the grid last heard
+  click(6);
+  EXPECT_EQ(Names(grid, 1, 6),
+            (std::vector<std::string>{"Das Erste", "K2", "K3", "K4", "K5", "K6"}));
+  EXPECT_EQ(grid->Selection().Top, 6);
+  EXPECT_EQ(grid->Selection().Bottom, 6);
+  EXPECT_EQ(window->Tag, 0);
   EXPECT_TRUE(Boxes().empty());
 }
 

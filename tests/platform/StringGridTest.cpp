@@ -331,6 +331,43 @@ TEST_F(GridDragTest, APressInAutomaticModeStartsADragAndKeepsTheSelection) {
   EXPECT_EQ(mouseDowns_, 1);  // the drag takes the press
 }
 
+// The mode can stay automatic after Alt was let go where no grid heard it
+// (a menu, another program): a press without Alt then only selects.
+TEST_F(GridDragTest, InAutomaticModeOnlyAPressWithAltDrags) {
+  const struct {
+    Qt::KeyboardModifiers held;
+    bool drags;
+  } cases[] = {
+      {Qt::NoModifier, false},
+      {Qt::ShiftModifier, false},
+      {Qt::ControlModifier, false},
+      {Qt::AltModifier, true},
+      {Qt::AltModifier | Qt::ShiftModifier, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.held));
+    started_.clear();
+    mouseDowns_ = 0;
+    grid_.SetSelection({4, 6});
+    grid_.SetDragMode(TDragMode::dmAutomatic);
+    const QPoint at = grid_.viewport()->mapFrom(&grid_, grid_.CellRect(2, 9).center());
+    if (c.drags) EndTheDragLoopOnceItRuns(grid_.viewport());
+    SendMouse(grid_.viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton,
+              c.held);
+    SendMouse(grid_.viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton,
+              c.held);
+    EXPECT_EQ(started_.size(), c.drags ? 1u : 0u);
+    EXPECT_EQ(mouseDowns_, c.drags ? 0 : 1);
+    if (c.drags) {
+      EXPECT_EQ(grid_.Selection().Top, 4);
+      EXPECT_EQ(grid_.Selection().Bottom, 6);
+    } else {
+      EXPECT_EQ(grid_.Row(), 9);  // the press selected
+    }
+    EXPECT_EQ(grid_.DragMode(), TDragMode::dmAutomatic);  // the press leaves the mode alone
+  }
+}
+
 TEST_F(GridDragTest, TheGridUnderThePointerDecidesAndTheDraggedGridHearsOfTheDrop) {
   grid_.SetDragMode(TDragMode::dmAutomatic);
   EndTheDragLoopOnceItRuns(grid_.viewport());

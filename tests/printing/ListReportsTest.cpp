@@ -10,12 +10,14 @@
 #include "platform/report/PreparedReport.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/ReportPrinter.h"
+#include "programlist/ChannelColumn.h"
 #include "tests/printing/support/PrintingFixture.h"
 #include "tests/support/PdfInspection.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -367,6 +369,34 @@ TEST_F(ListReportTest, TheLargestReportsSaveAndLoadBack) {
     const std::optional<TQRPreparedReport> back = TQRPreparedReport::LoadFrom(buffer);
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->PageCount(), pages->PageCount());
+  }
+}
+
+// A cell far longer than its column: a saved report of such a list loads
+// back, through the preview's own buttons, and shows the same pages.
+TEST_F(ListReportTest, AReportOfCellsLongerThanTheirColumnsLoadsBack) {
+  SetChannels(list_.Programmliste, 1, 120, "Sender");
+  for (int row = 1; row <= 120; ++row) {
+    list_.Programmliste.SetCells(programlist::colName, row,
+                                 "Sender" + std::to_string(row) + std::string(12000, 'n'));
+    list_.Programmliste.SetCells(programlist::colBouquetName, row, std::string(20000, 'B'));
+  }
+  for (TListKind kind : {TListKind::Complete, TListKind::Short}) {
+    SCOPED_TRACE(kind == TListKind::Complete ? "complete list" : "short list");
+    app_.ClearRecords();
+    TQRPreview* preview = PreviewReport(kind);
+    ASSERT_NE(preview, nullptr);
+    const int pages = preview->Pages().PageCount();
+    ASSERT_GT(pages, 1);
+    const QString saved = dir_.filePath(kind == TListKind::Complete ? "complete" : "short");
+    app_.QueueFileName(saved);
+    preview->SaveReport->click();
+    ASSERT_TRUE(QFile::exists(saved + ".qvr"));
+    app_.QueueFileName(saved + ".qvr");
+    preview->LoadReport->click();
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(preview->Pages().PageCount(), pages);
+    preview->close();
   }
 }
 

@@ -99,6 +99,66 @@ TEST(MessageText, WhatAnUploadLeftBehindAnEmptyDownloadAndTheHomePageSayInBothLa
   }
 }
 
+// A refused save says what in the value cannot be written (message 16 with
+// one of messages 54 to 62 as its %4).
+TEST(MessageText, ARefusedSaveSaysWhatInTheValueCannotBeWritten) {
+  const struct {
+    int number;
+    std::vector<std::string> args;
+    std::string german;
+    std::string english;
+  } cases[] = {
+      {16,
+       {"TV", "3", "Programmname", "Der Wert enth\xE4lt zwei Leerzeichen hintereinander."},
+       "Die TV-Liste kann nicht gespeichert werden: Zeile 3, Spalte \"Programmname\" enth\xE4lt "
+       "einen Wert, der beim \xD6"
+       "ffnen nicht wieder gelesen w\xFCrde. Der Wert enth\xE4lt zwei Leerzeichen "
+       "hintereinander. Es wurde nichts gespeichert!",
+       "The TV list cannot be saved: row 3, column \"Programmname\" holds a value that would not "
+       "be read back when the file is opened. Der Wert enth\xE4lt zwei Leerzeichen "
+       "hintereinander. Nothing was saved!"},
+      {54,
+       {},
+       "Der Wert enth\xE4lt zwei Leerzeichen hintereinander.",
+       "The value holds two blanks in a row."},
+      {55,
+       {},
+       "Der Wert enth\xE4lt das Zeichen \x86 oder \x87 (Byte 0x86 oder 0x87), das beim \xD6"
+       "ffnen zu { oder } wird.",
+       "The value holds the character \x86 or \x87 (byte 0x86 or 0x87), which becomes { or } when "
+       "the file is opened."},
+      {56,
+       {},
+       "Der Wert enth\xE4lt ein Anf\xFChrungszeichen (\").",
+       "The value holds a double quote (\")."},
+      {57,
+       {},
+       "Der Wert enth\xE4lt einen Zeilenumbruch oder ein NUL-Byte.",
+       "The value holds a line break or a NUL byte."},
+      {58,
+       {"50"},
+       "Der Wert ist l\xE4nger als 50 Zeichen.",
+       "The value is longer than 50 characters."},
+      {59, {}, "Es ist kein Satellit aus der Liste gew\xE4hlt.", "No satellite of the list is chosen."},
+      {60,
+       {"1000", "40000"},
+       "Der Wert ist keine ganze Zahl von 1000 bis 40000.",
+       "The value is not a whole number from 1000 to 40000."},
+      {61,
+       {"10000", "14000"},
+       "Der Wert ist keine f\xFCnfstellige Zahl von 10000 bis 14000.",
+       "The value is not a five-digit number from 10000 to 14000."},
+      {62,
+       {"ja, nein"},
+       "Erlaubt sind nur: ja, nein.",
+       "Only these are allowed: ja, nein."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatMessage(MessageText(1, c.number), c.args), c.german) << c.number;
+    EXPECT_EQ(FormatMessage(MessageText(2, c.number), c.args), c.english) << c.number;
+  }
+}
+
 TEST(MessageText, UnknownLanguageOrNumberGivesEmptyText) {
   const std::pair<int, int> cases[] = {{1, 0}, {1, 999}, {2, -1},  {3, 1},
                                        {0, 1}, {-1, 5},  {2, 1000}};
@@ -117,6 +177,7 @@ TEST(MessageText, LaterMessagesExistInBothLanguagesWithTheSamePlaceholders) {
   };
   std::vector<int> numbers = {38, 39, 53};
   for (int number = 16; number <= 29; ++number) numbers.push_back(number);
+  for (int number = 54; number <= 62; ++number) numbers.push_back(number);
   for (int number : numbers) {
     const std::string german = MessageText(1, number);
     const std::string english = MessageText(2, number);

@@ -8,6 +8,7 @@
 #include "ChannelGridFixture.h"
 #include "programlist/Errors.h"
 #include "programlist/RecordParser.h"
+#include "programlist/UnwritableReasonText.h"
 
 namespace programlist {
 namespace {
@@ -122,40 +123,67 @@ TEST_F(WriterTest, RowsTheReaderWouldNotGiveBackAreRefusedWithTheirPlace) {
     TChannelColumn col;
     std::string cell;
   };
-  const Case refused[] = {
-      {colName, std::string(51, 'n')},
-      {colName, "Say \"Hi\""},
-      {colName, "two\r\nlines"},
-      {colName, std::string("nul\0", 4)},
-      {colSatellite, " "},
-      {colSatellite, ""},
-      {colFrequency, "1183"},
-      {colFrequency, "118360"},
-      {colFrequency, "9999"},
-      {colPolarity, ""},
-      {colPolarity, "h"},
-      {colSymbolRate, "42000"},  // the properties dialog allows up to 45000
-      {colSymbolRate, ""},
-      {colFec, "05"},
-      {colFec, ""},
-      {colServiceId, "100000"},
-      {colVideoPid, ""},  // the properties dialog allows an empty video PID
-      {colFav, ""},
-      {colEpg, "Ja"},
-      {colBouquetNumber, "abc"},
-      {colBouquetNumber, "100000"},
-      {colBouquetNumber, "-5"},
-      {colBouquetName, "A \"B\""},
+  // Each refusal names what in the value cannot be written, as the user
+  // reads it (English).
+  struct Refused {
+    TChannelColumn col;
+    std::string cell;
+    UnwritableReason reason;
+    std::string told;
+  };
+  const std::string tooLong = "The value is longer than 50 characters.";
+  const std::string frequency = "The value is not a five-digit number from 10000 to 14000.";
+  const std::string symbolRate = "The value is not a whole number from 1000 to 40000.";
+  const std::string number = "The value is not a whole number from 0 to 99999.";
+  const std::string polarity = "Only these are allowed: horizontal, vertikal.";
+  const std::string fec = "Only these are allowed: 1/2, 2/3, 3/4, 5/6, 7/8, auto.";
+  const std::string flag = "Only these are allowed: ja, nein.";
+  const std::string quote = "The value holds a double quote (\").";
+  const std::string lineEnd = "The value holds a line break or a NUL byte.";
+  const std::string blanks = "The value holds two blanks in a row.";
+  const std::string brace =
+      "The value holds the character \x86 or \x87 (byte 0x86 or 0x87), which becomes { or } when "
+      "the file is opened.";
+  const std::string noSatellite = "No satellite of the list is chosen.";
+  using R = UnwritableReason;
+  const Refused refused[] = {
+      {colName, std::string(51, 'n'), R::TooLong, tooLong},
+      {colName, "Say \"Hi\"", R::DoubleQuote, quote},
+      {colName, "two\r\nlines", R::LineBreakOrNul, lineEnd},
+      {colName, std::string("nul\0", 4), R::LineBreakOrNul, lineEnd},
+      {colName, "cr\r", R::LineBreakOrNul, lineEnd},
+      {colSatellite, " ", R::NoSatellite, noSatellite},
+      {colSatellite, "", R::NoSatellite, noSatellite},
+      {colFrequency, "1183", R::NotFiveDigits, frequency},
+      {colFrequency, "118360", R::NotFiveDigits, frequency},
+      {colFrequency, "9999", R::NotFiveDigits, frequency},
+      {colFrequency, "14001", R::NotFiveDigits, frequency},
+      {colPolarity, "", R::NotInTable, polarity},
+      {colPolarity, "h", R::NotInTable, polarity},
+      {colSymbolRate, "42000", R::NotInRange, symbolRate},  // the dialog allows up to 45000
+      {colSymbolRate, "", R::NotInRange, symbolRate},
+      {colFec, "05", R::NotInTable, fec},
+      {colFec, "", R::NotInTable, fec},
+      {colServiceId, "100000", R::NotInRange, number},
+      {colPcrPid, "1a", R::NotInRange, number},
+      {colVideoPid, "", R::NotInRange, number},  // the properties dialog allows an empty video PID
+      {colFav, "", R::NotInTable, flag},
+      {colEpg, "Ja", R::NotInTable, flag},
+      {colBouquetNumber, "abc", R::NotInRange, number},
+      {colBouquetNumber, "100000", R::NotInRange, number},
+      {colBouquetNumber, "-5", R::NotInRange, number},
+      {colBouquetName, "A \"B\"", R::DoubleQuote, quote},
       // The reader would collapse the blanks and take 0x86 and 0x87 for braces.
-      {colName, "A  B"},
-      {colName, "X\x86Y"},
-      {colName, "Z\x87"},
-      {colBouquetName, "Paket  A"},
-      {colBouquetName, "\x86"},
-      {colBouquetName, std::string(kMaxBouquetNameBytes + 1, 'b')},
+      {colName, "A  B", R::TwoBlanks, blanks},
+      {colName, "X\x86Y", R::BraceByte, brace},
+      {colName, "Z\x87", R::BraceByte, brace},
+      {colBouquetName, "Paket  A", R::TwoBlanks, blanks},
+      {colBouquetName, "\x86", R::BraceByte, brace},
+      {colBouquetName, std::string(kMaxBouquetNameBytes + 1, 'b'), R::TooLong,
+       "The value is longer than 1000000 characters."},
   };
   test::WriteFileBytes(path_, "old content\r\n");
-  for (const Case& c : refused) {
+  for (const Refused& c : refused) {
     SCOPED_TRACE("column " + std::to_string(c.col) + ": '" + c.cell.substr(0, 60) + "'");
     ChannelCells cells = test::SampleTvChannel();
     cells[c.col] = c.cell;
@@ -167,6 +195,8 @@ TEST_F(WriterTest, RowsTheReaderWouldNotGiveBackAreRefusedWithTheirPlace) {
     EXPECT_TRUE(where.inRadioGrid);
     EXPECT_EQ(where.row, 3);
     EXPECT_EQ(where.column, c.col);
+    EXPECT_EQ(where.reason, c.reason);
+    EXPECT_EQ(UnwritableReasonText(2, where), c.told);
     EXPECT_EQ(test::ReadFileBytes(path_), "old content\r\n");
   }
 
