@@ -73,7 +73,22 @@ void TellSettingsIgnored(const QString& path, int problem) {
                           programlist::MessageCaption(language, 1), MB_OK | MB_ICONINFORMATION);
 }
 
+// Tells the user, in the language now in effect, that the settings were not
+// saved; a file that would have grown too large to be read again says so.
+void TellSettingsNotSaved(const QString& path, const EIniWriteError& error) {
+  const int language = FrameForm->Language;
+  std::string text =
+      programlist::FormatMessage(programlist::MessageText(language, 22), {QStringToAnsi(path)});
+  if (error.Reason() == EFBIG) text += " " + programlist::MessageText(language, 67);
+  Application->MessageBox(text, programlist::MessageCaption(language, 1), MB_OK | MB_ICONSTOP);
+}
+
 }  // namespace
+
+int StoredLanguage(const TIniFile& ini) {
+  const int language = ini.ReadInteger("Sprache", "Sprache", 1);
+  return language == 2 ? 2 : 1;
+}
 
 QString SettingsFilePath() {
   return UserSettingsFolder(QStringLiteral("Quorvandel")) + QStringLiteral("Quorvandel.ini");
@@ -85,15 +100,10 @@ bool SaveSettings() {
     QDir().mkpath(UserSettingsFolder(QStringLiteral("Quorvandel")));
     TIniFile ini(path);
     WriteAllValues(ini);
-  } catch (const std::runtime_error&) {
+  } catch (const EIniWriteError& error) {
     // One box is enough: the close question of every window of a shutdown
     // would otherwise repeat it.
-    if (!FrameForm->SettingsWriteFailed) {
-      const int language = FrameForm->Language;
-      Application->MessageBox(
-          programlist::FormatMessage(programlist::MessageText(language, 22), {QStringToAnsi(path)}),
-          programlist::MessageCaption(language, 1), MB_OK | MB_ICONSTOP);
-    }
+    if (!FrameForm->SettingsWriteFailed) TellSettingsNotSaved(path, error);
     FrameForm->SettingsWriteFailed = true;
     return false;
   }
@@ -116,7 +126,7 @@ void LoadSettings() {
   for (size_t i = 0; i < recent.size(); ++i) {
     *recent[i] = PathFromBytes(ini.ReadString(kRecentSection, kRecentKeys[i], ""));
   }
-  FrameForm->Language = ini.ReadInteger("Sprache", "Sprache", 1);
+  FrameForm->Language = StoredLanguage(ini);
 }
 
 void LoadTransferSettings() {

@@ -14,8 +14,15 @@
 
 #include <QString>
 
+class TIniFile;
+
 // The settings file's path.
 QString SettingsFilePath();
+
+// The language the settings file holds: 2 for English, and 1 (German) for
+// 1 and for every other value, a missing or non-numeric one included, so
+// that a hand-edited number never leaves the program without texts.
+int StoredLanguage(const TIniFile& ini);
 
 // Writes all seven values in the order D1..D4, Receiver/Typ, COM-Port/Typ,
 // Sprache/Sprache, in one replacement of the file, creating the folder and
@@ -23,8 +30,9 @@ QString SettingsFilePath();
 // and GetChanload. Never throws: a file that cannot be written is reported in
 // a message box, the first time only while the writes keep failing, and the
 // caller goes on (a settings file must never keep the user from saving a
-// list, closing a window or leaving the program). Returns whether the file
-// was written.
+// list, closing a window or leaving the program). A file that would grow
+// beyond the bound the next start reads is not written, and the message says
+// why. Returns whether the file was written.
 bool SaveSettings();
 
 // Reads the recent files and the language into FrameForm; without the file

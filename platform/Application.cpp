@@ -55,6 +55,15 @@ int AskUser(const TShownRecord& record) {
       box.setStandardButtons(QMessageBox::Ok);
       break;
   }
+  if (record.Kind == TShownKind::Message) {
+    // The simple message box belongs to no window of the program; it is
+    // shown by a start that has just brought the running program's window
+    // forward, and must stand in front of that and take the keys.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.show();
+    box.raise();
+    box.activateWindow();
+  }
   box.exec();
   switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Yes:

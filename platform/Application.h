@@ -75,7 +75,8 @@ class TApplication {
   int MessageBox(const std::string& text, const std::string& caption, int flags);
 
   // Shows the text with an OK button, no icon, the application title (or the
-  // program name while there is none) as caption.
+  // program name while there is none) as caption. The box stays in front of
+  // every other window and takes the focus.
   void ShowMessage(const std::string& text);
 
   // Shows an exception that left a handler: its message, the application

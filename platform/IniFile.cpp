@@ -82,18 +82,19 @@ void TIniFile::WriteEntries(const std::vector<TIniEntry>& entries) {
   // A file that exists but is not read is not replaced by one holding only
   // these keys.
   std::string text;
-  bool written = ReadFile(path_, &text) == 0;
-  if (written) {
-    for (const TIniEntry& entry : entries) {
-      text = ini::SetValue(text, entry.Section, entry.Key, entry.Value);
-    }
-    try {
-      programlist::ReplaceFileContents(QFile::encodeName(path_).toStdString(), text);
-    } catch (const programlist::EFileError&) {
-      written = false;
-    }
+  const std::string error = "Unable to write to " + QStringToAnsi(path_);
+  if (ReadFile(path_, &text) != 0) throw EIniWriteError(error, 0);
+  for (const TIniEntry& entry : entries) {
+    text = ini::SetValue(text, entry.Section, entry.Key, entry.Value);
   }
-  if (!written) throw std::runtime_error("Unable to write to " + QStringToAnsi(path_));
+  // Written with CR LF, a file read with LF lines grows: it must still be
+  // one that the next start reads.
+  if (static_cast<qint64>(text.size()) > kMaxIniFileBytes) throw EIniWriteError(error, EFBIG);
+  try {
+    programlist::ReplaceFileContents(QFile::encodeName(path_).toStdString(), text);
+  } catch (const programlist::EFileError&) {
+    throw EIniWriteError(error, 0);
+  }
 }
 
 int TIniFile::ReadProblem() const {

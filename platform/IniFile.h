@@ -15,11 +15,25 @@
 
 #include <QString>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 // The most a settings file may hold.
 constexpr qint64 kMaxIniFileBytes = 1024 * 1024;
+
+// The write error of TIniFile: "Unable to write to <path>". Reason() is EFBIG
+// when the file would have held more than kMaxIniFileBytes, which a later
+// read would refuse, and 0 for any other failure.
+class EIniWriteError : public std::runtime_error {
+ public:
+  EIniWriteError(const std::string& message, int reason)
+      : std::runtime_error(message), reason_(reason) {}
+  int Reason() const { return reason_; }
+
+ private:
+  int reason_;
+};
 
 // One value to write: key in section.
 struct TIniEntry {
@@ -38,9 +52,9 @@ class TIniFile {
                          const std::string& def) const;
 
   // Sets key in section to value and writes the file; creates the file when
-  // it does not exist. Throws std::runtime_error "Unable to write to <path>"
-  // when the file cannot be written or exists but is not read (ReadProblem);
-  // the file then stays as it was.
+  // it does not exist. Throws EIniWriteError when the file cannot be written,
+  // exists but is not read (ReadProblem) or would grow beyond
+  // kMaxIniFileBytes; the file then stays as it was.
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
 
   // Sets every entry, in order, and writes the file once: the file is

@@ -1,11 +1,13 @@
 #include "platform/SingleInstance.h"
 
+#include "platform/PrivateFolder.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QSysInfo>
 #include <QThread>
 
 #include <fcntl.h>
@@ -18,6 +20,9 @@
 namespace {
 
 const QByteArray kRaiseRequest = QByteArrayLiteral("raise\n");
+// The running instance's answer once its main window is in front, so that
+// what the later start shows next is not covered by it.
+const QByteArray kRaisedAnswer = QByteArrayLiteral("raised\n");
 // How long a second start waits for the running instance; it answers from its
 // event loop, so this only matters when that loop is stuck.
 const int kConnectTimeoutMs = 2000;
@@ -28,7 +33,7 @@ const int kHolderAnswerTimeoutMs = 5000;
 const int kRetryIntervalMs = 50;
 
 // What lies at the path a local server of this name listens on.
-enum class MarkPath { Free, Socket, OtherFile };
+enum class MarkPath { Free, Socket, OtherFile, OthersSocket };
 
 // The path a local server of this name listens on.
 QString SocketPath(const QString& name) {
@@ -39,7 +44,8 @@ MarkPath LookAtMarkPath(const QString& name) {
   const QString path = SocketPath(name);
   struct stat info {};
   if (lstat(QFile::encodeName(path).constData(), &info) != 0) return MarkPath::Free;
-  return S_ISSOCK(info.st_mode) ? MarkPath::Socket : MarkPath::OtherFile;
+  if (!S_ISSOCK(info.st_mode)) return MarkPath::OtherFile;
+  return info.st_uid == geteuid() ? MarkPath::Socket : MarkPath::OthersSocket;
 }
 
 }  // namespace
@@ -54,6 +60,7 @@ TSingleInstance::~TSingleInstance() {
 }
 
 TSingleInstance::TLock TSingleInstance::TakeLock() {
+  if (name_.isEmpty()) return TLock::Unavailable;
   const QByteArray path = QFile::encodeName(SocketPath(name_) + QStringLiteral(".lock"));
   int fd = -1;
   do {
@@ -97,21 +104,25 @@ bool TSingleInstance::Claim() {
 }
 
 QString TSingleInstance::DefaultName(const QString& program) {
-  // Only the user can create files in the runtime folder, so nobody else can
-  // put a socket of that name in the way.
-  const QString runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtimeFolder.isEmpty() && QFileInfo(runtimeFolder).isDir()) {
-    return runtimeFolder + QLatin1Char('/') + program;
-  }
-  return program + QLatin1Char('-') + QString::number(getuid());
+  const QString runtime = UserRuntimeFolder();
+  if (!runtime.isEmpty()) return runtime + QLatin1Char('/') + program;
+  const QString own = UserPrivateCacheFolder(program);
+  if (own.isEmpty()) return QString();
+  return own + QLatin1Char('/') + program + QLatin1Char('-') + QSysInfo::machineHostName();
 }
 
 bool TSingleInstance::AskRunningInstanceToRaise() {
+  // Only a socket of the user's own stands for the user's instance.
+  if (name_.isEmpty() || LookAtMarkPath(name_) != MarkPath::Socket) return false;
   QLocalSocket socket;
   socket.connectToServer(name_);
   if (!socket.waitForConnected(kConnectTimeoutMs)) return false;
   socket.write(kRaiseRequest);
   socket.waitForBytesWritten(kConnectTimeoutMs);
+  QDeadlineTimer deadline(kConnectTimeoutMs);
+  while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState &&
+         socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+  }
   socket.disconnectFromServer();
   return true;
 }
@@ -121,9 +132,11 @@ bool TSingleInstance::Listen(std::function<void()> onRaise) {
   server_ = new QLocalServer(this);
   server_->setSocketOptions(QLocalServer::UserAccessOption);
   connect(server_, &QLocalServer::newConnection, this, &TSingleInstance::ServeConnection);
+  if (name_.isEmpty()) return false;
   // Listening moves the new socket over whatever lies at the path: only a
-  // socket may be replaced, never some other file of that name.
-  if (LookAtMarkPath(name_) == MarkPath::OtherFile) return false;
+  // socket of the user's own may be replaced, never some other file.
+  const MarkPath before = LookAtMarkPath(name_);
+  if (before == MarkPath::OtherFile || before == MarkPath::OthersSocket) return false;
   if (server_->listen(name_)) return true;
   // This process holds the lock (or, without one, nobody answered on the
   // name), so a socket still lying there was left by an instance that did
@@ -138,7 +151,9 @@ void TSingleInstance::ServeConnection() {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     auto serve = [this, socket] {
       while (socket->canReadLine()) {
-        if (socket->readLine() == kRaiseRequest && onRaise_) onRaise_();
+        if (socket->readLine() != kRaiseRequest) continue;
+        if (onRaise_) onRaise_();
+        socket->write(kRaisedAnswer);
       }
     };
     connect(socket, &QLocalSocket::readyRead, this, serve);

@@ -5,9 +5,12 @@
 // as the running instance lives. Taking the lock is one atomic step, so of
 // two starts at the same moment exactly one gets it; the system lets go of it
 // when the process ends, a crash included, so a lock left behind is simply
-// taken by the next start. Only the holder listens on a local socket whose
-// name is private to the user; a later start connects to it, sends "raise"
-// and ends. A socket left by a killed holder is replaced by the next one.
+// taken by the next start. Only the holder listens on a local socket; a later
+// start connects to it, sends "raise", waits until the running instance has
+// come to the front and ends. A socket left by a killed holder is replaced by
+// the next one. Lock and socket lie in a folder that only the user can write
+// to (platform/PrivateFolder), and a lock file or socket that is not the
+// user's own is never trusted.
 #pragma once
 
 #include <QObject>
@@ -26,21 +29,25 @@ class TSingleInstance : public QObject {
   ~TSingleInstance() override;
 
   // The name for program: a socket named after the program in the user's
-  // private runtime folder (XDG_RUNTIME_DIR), or, without one, the program's
-  // name and the user's id in the shared temporary folder; either way each
-  // user has an instance of their own.
+  // runtime folder (UserRuntimeFolder), or, without one, named after the
+  // program and the machine in the program's private cache folder
+  // (UserPrivateCacheFolder), as a home folder may be shared by machines.
+  // Either way each user has an instance of their own. "" when neither
+  // folder can be had: the program then runs without a mark.
   static QString DefaultName(const QString& program);
 
   // Decides whether this process is the running instance. True: it holds
-  // the lock now and should Listen. False: another instance holds it; that
-  // one has been asked to come to the front (when it answered within a few
-  // seconds; it may still be starting). Where no lock can be made (a lock
-  // file of another user in the shared temporary folder), an instance that
-  // answers is all there is to go by. Needs no event loop.
+  // the lock now and should Listen, or there is no mark to go by (no name, or
+  // a lock path that is no file of the user's own) and no instance of the
+  // user's own answers. False: another instance holds it; that one has been
+  // asked to come to the front (when it answered within a few seconds; it
+  // may still be starting). Needs no event loop.
   bool Claim();
 
-  // Whether another instance answers on the mark; if it does, it has been
-  // asked to come to the front. Needs no event loop.
+  // Whether another instance answers on the mark, on a socket of the user's
+  // own; if it does, it has been asked to come to the front, and the call
+  // returns once it has (or after a few seconds without its answer). Needs
+  // no event loop.
   bool AskRunningInstanceToRaise();
 
   // Makes this process the running instance (after Claim): from now on

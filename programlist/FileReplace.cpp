@@ -93,10 +93,19 @@ bool IsTemporaryName(const std::string& entry, const std::string& prefix) {
   return entry.compare(prefix.size() + kRandomLength, endLength, kTemporaryEnd) == 0;
 }
 
-// Creates a new, empty temporary file for a save to `target` beside it and
+// Whether the name at `path` still stands for the open file `fd`.
+bool NameStillHolds(const std::string& path, int fd) {
+  struct stat named {}, opened {};
+  return lstat(path.c_str(), &named) == 0 && fstat(fd, &opened) == 0 &&
+         named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
+// Creates a new, empty temporary file for a save to `target` beside it, with
+// the permission bits `mode` (the umask may narrow them further), and
 // returns its descriptor (-1 with errno set on failure); on success *name
-// receives its path.
-int CreateTemporaryBeside(const std::string& target, std::string* name) {
+// receives its path. Never waits: a name whose lock cannot be taken at once
+// is given up for another.
+int CreateTemporaryBeside(const std::string& target, mode_t mode, std::string* name) {
   std::random_device seed;
   std::mt19937 random(seed());
   const std::string start = FolderOf(target) + TemporaryPrefix(target);
@@ -104,24 +113,29 @@ int CreateTemporaryBeside(const std::string& target, std::string* name) {
     std::string candidate = start;
     for (size_t i = 0; i < kRandomLength; ++i) candidate += kRandomDigits[random() % 36];
     candidate += kTemporaryEnd;
-    // 0666 so that the umask decides, as for any newly saved file.
-    const int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      // Marks the file as in use. A save cleaning up beside this one may
-      // have taken it for a leftover before the lock: then it is gone.
-      while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-      }
-      struct stat info {};
-      if (fstat(fd, &info) == 0 && info.st_nlink > 0) {
-        *name = std::move(candidate);
-        return fd;
-      }
-      close(fd);
+    const int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0) {
+      // Nothing may run between the failed open and the caller's look at errno.
+      if (errno != EEXIST) return -1;
       continue;
     }
-    // Nothing may run between the failed open and the caller's look at errno.
-    if (errno != EEXIST) return -1;
+    // Marks the file as in use. A save cleaning up beside this one may have
+    // taken it for a leftover before the lock: then it is gone. Someone who
+    // opened it in that moment and holds a lock on it must not make the
+    // save wait: the file is given up.
+    int locked = -1;
+    do {
+      locked = flock(fd, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    struct stat info {};
+    if (locked == 0 && fstat(fd, &info) == 0 && info.st_nlink > 0) {
+      *name = std::move(candidate);
+      return fd;
+    }
+    if (locked != 0 && NameStillHolds(candidate, fd)) unlink(candidate.c_str());
+    close(fd);
   }
+  errno = EAGAIN;
   return -1;
 }
 
@@ -201,7 +215,12 @@ FileReplacement::FileReplacement(const std::string& path) : path_(path) {
   // overwriting it in place would.
   if (exists && access(target_.c_str(), W_OK) != 0) Fail("Cannot create file", path, errno);
 
-  fd_ = CreateTemporaryBeside(target_, &temporary_);
+  // Nobody may open the temporary file who could not open the file it
+  // becomes: it is created with no more than the old file's owner bits, and
+  // gets the old file's group and other bits only once it has the old
+  // file's group. A new file gets what the umask allows.
+  const mode_t mode = exists ? (old.st_mode & 0700) : 0666;
+  fd_ = CreateTemporaryBeside(target_, mode, &temporary_);
   if (fd_ < 0) {
     const int error = errno;
     // The file may be writable, but its folder takes no new file.

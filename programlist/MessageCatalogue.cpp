@@ -141,7 +141,7 @@ const Message kMessages[] = {
     {38,
      {"Die Einstellungsdatei \"%1\" wurde nicht gelesen: %2 Das Programm startet mit den "
       "Standardeinstellungen.",
-      "The settings file \"%1\" was ignored: %2 The program starts with the default settings."}},
+      "The settings file \"%1\" was not read: %2 The program starts with the default settings."}},
     {39, {"Die Datei ist gr\xF6\xDF" "er als 1 MB.", "The file is larger than 1 MB."}},
     // An upload that ended but left channels behind: %1 the channels the
     // receiver refused or did not answer, %2 all channels sent.
@@ -195,6 +195,9 @@ const Message kMessages[] = {
     {62, {"Erlaubt sind nur: %1.", "Only these are allowed: %1."}},
     // The button that stops the reading of a list file.
     {63, {"Abbrechen", "Cancel"}},
+    // Why a save of the settings was refused, after message 22: the file it
+    // would write is one that the next start would not read.
+    {67, {"Die Datei w\xE4re gr\xF6\xDF" "er als 1 MB.", "The file would be larger than 1 MB."}},
     // 15 and 50 to 52 are the report engine's own messages, kept with its
     // texts; their numbers stay taken.
 };

@@ -1,5 +1,6 @@
 #include "editor/MDIEdit.h"
 #include "editor/MDIFrame.h"
+#include "editor/WinMain.h"
 #include "platform/Application.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SpeedButton.h"
@@ -339,29 +340,31 @@ TEST(ShortenPathTest, KeepsTheFirstTwoFoldersAndTheFileName) {
 
 namespace {
 
-// Only a hand-edited settings file brings a language other than 1 or 2.
+// Only a hand-edited settings file brings a language other than 1 or 2; it
+// reads as German, so no window, header or box is ever left without text.
 class UnknownLanguageTest : public EditorFixture {
  protected:
   UnknownLanguageTest() { delayStart_ = true; }
 };
 
-TEST_F(UnknownLanguageTest, KeepsTheDesignedTextsAndOpensListsWithoutCaptions) {
+TEST_F(UnknownLanguageTest, ReadsAsGermanAndOpensListsWithTheirCaptions) {
   WriteSettings("[Sprache]\r\nSprache=3\r\n");
   Start();
-  EXPECT_EQ(FrameForm->Language, 3);
-  EXPECT_EQ(FrameForm->Copy1->text(), "&Kopieren");
-  EXPECT_EQ(FrameForm->Saveas1->text(), "Speichern &unter...");
+  EXPECT_EQ(FrameForm->Language, 1);
+  EXPECT_EQ(FrameForm->Copy1->text(), "Kopieren");
+  EXPECT_EQ(FrameForm->Saveas1->text(), "Speichern unter...");
   TEditForm* window = NewList();
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->Caption(), "");
-  EXPECT_TRUE(WindowMenuCaptions().isEmpty());
-  EXPECT_EQ(window->Programmliste->Cells(1, 0), "");
-  EXPECT_EQ(window->Programmliste->Cells(0, 1), "");
+  EXPECT_NE(window->Caption(), "");
+  EXPECT_EQ(WindowMenuCaptions().size(), 1);
+  EXPECT_EQ(window->Programmliste->Cells(1, 0), "Programmname");
+  EXPECT_EQ(window->Programmliste->Cells(0, 1), "1");
   window->Tag = 1;
   app_.QueueAnswer(IDNO);
   Trigger("Close1");
-  ASSERT_EQ(Boxes().size(), 1u);  // still asked, with an empty text and caption
-  EXPECT_EQ(Boxes()[0].Text, "");
+  ASSERT_EQ(Boxes().size(), 1u);  // asked with its German text and caption
+  EXPECT_EQ(Boxes()[0].Text.rfind("\xC4nderungen im ", 0), 0u) << Boxes()[0].Text;
+  EXPECT_EQ(Boxes()[0].Caption, "Speichern");
   EXPECT_EQ(Boxes()[0].Flags, MB_YESNOCANCEL | MB_ICONQUESTION);
 }
 
@@ -375,74 +378,23 @@ void ListMenu(const QList<QAction*>& items, const QString& indent, QStringList& 
   }
 }
 
-TEST_F(UnknownLanguageTest, TheMenuKeepsItsDesignedNamesCaptionsAndOrder) {
-  WriteSettings("[Sprache]\r\nSprache=3\r\n");
-  Start();
-  QStringList lines;
-  ListMenu(FrameForm->MainMenu1->actions(), "", lines);
-  const char* const designed[] = {
-      "File1 &Datei",
-      ".New1 &Neu..",
-      ".Open1 &\xD6"
-      "ffnen",
-      ".Close1 Sch&lie\xDF"
-      "en",
-      ".Save1 &Speichern",
-      ".Saveas1 Speichern &unter...",
-      ".N2",
-      ".Dateiname1 ...",
-      ".Dateiname2 ...",
-      ".Dateiname3 ...",
-      ".Dateiname4 ...",
-      ".N1",
-      ".Exit1 &Beenden",
-      "Edit1 &Bearbeiten",
-      ".Cut1 A&usschneiden",
-      ".Copy1 &Kopieren",
-      ".Paste1 &Einf\xFCgen",
-      ".Delete1 &L\xF6schen",
-      ".N9",
-      ".FAV1 FAV1",
-      "..FAV1_An An",
-      "..FAV1_Aus Aus",
-      ".N8",
-      ".EPG1 EPG1",
-      "..EPG1_An An",
-      "..EPG1_Aus Aus",
-      ".N7",
-      ".Namesuchen Name s&uchen",
-      ".Frequenzsuchen Frequenz s&uchen",
-      ".Weitersuchen Weiter &suchen",
-      ".N4",
-      ".Sortierennach1 Sortieren &nach...",
-      "List &Ansicht",
-      ".TV &TV",
-      ".Radio R&adio",
-      ".Longlist L&ang",
-      ".Shortlist &Kurz",
-      "RS232 STB<=>RS232",
-      ".RS_232 STB<=>RS232",
-      "Einstellungen1 Einstellungen",
-      ".Einstellungenspeichern1 Einstellungen speichern",
-      ".Einstellungenautomatischspeichern1 Einstellungen automatisch speichern",
-      ".Sprache2 Sprache",
-      "..Deutsch2 Deutsch",
-      "..Englisch2 Englisch",
-      "Sprache1 &Sprache",
-      ".Deutsch1 Deutsch",
-      ".Englisch1 Englisch",
-      "Window1 Window",
-      ".Tile1 Tile",
-      ".Cascade1 Cascade",
-      ".N3",
-      "Help1 &Hilfe",
-      ".Contents1 &Inhalt",
-      ".SearchforHelpOn1 &Suchen...",
-      ".About1 In&fo...",
+// The menu of a start with an unknown language is the German one, item for
+// item: names, captions and order.
+TEST_F(UnknownLanguageTest, TheMenuIsTheGermanOne) {
+  auto menuAfterStartWith = [this](const QByteArray& language) {
+    WriteSettings("[Sprache]\r\nSprache=" + language + "\r\n");
+    Start();
+    QStringList lines;
+    ListMenu(FrameForm->MainMenu1->actions(), "", lines);
+    DestroyStartupForms();
+    ResetFrameUnitValues();
+    return lines;
   };
-  QStringList expected;
-  for (const char* line : designed) expected.append(AnsiToQString(line));
-  EXPECT_EQ(lines, expected);
+  const QStringList german = menuAfterStartWith("1");
+  ASSERT_FALSE(german.isEmpty());
+  EXPECT_TRUE(german.contains(".Copy1 Kopieren"));
+  EXPECT_EQ(menuAfterStartWith("3"), german);
+  EXPECT_EQ(menuAfterStartWith("99"), german);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "editor/MDIEdit.h"
 #include "editor/MDIFrame.h"
 #include "editor/WinMain.h"
+#include "platform/StringGrid.h"
 #include "tests/editor/support/EditorFixture.h"
 
 #include <QComboBox>
@@ -108,8 +109,13 @@ TEST_F(SettingsFile, HandWrittenFilesReadAsTheWindowsProgramReadsThem) {
       {"[COM-Port]\r\nTyp=0x2\r\n", 0, 2, 1},                              // hex: COM3
       {"[Receiver]\r\nTyp=-1\r\n[COM-Port]\r\nTyp=3\r\n", -1, 3, 1},       // no selection
       {"[Receiver]\r\nTyp=11\r\n[COM-Port]\r\nTyp=4\r\n", -1, -1, 1},      // past the lists
-      {"[receiver]\nTYP=7\n[Sprache]\nSprache=3\n", 7, 0, 3},              // any case, LF lines
+      {"[receiver]\nTYP=7\n[Sprache]\nSprache=3\n", 7, 0, 1},              // any case, LF lines
       {"[Receiver]\r\nTyp=sieben\r\n[Sprache]\r\nSprache=\r\n", 0, 0, 1},  // no numbers
+      // A language the program has no texts for reads as German.
+      {"[Sprache]\r\nSprache=7\r\n", 0, 0, 1},
+      {"[Sprache]\r\nSprache=0\r\n", 0, 0, 1},
+      {"[Sprache]\r\nSprache=-1\r\n", 0, 0, 1},
+      {"[Sprache]\r\nSprache=0x2\r\n", 0, 0, 2},
   };
   for (const auto& c : cases) {
     StartWith(c.file);
@@ -122,6 +128,69 @@ TEST_F(SettingsFile, HandWrittenFilesReadAsTheWindowsProgramReadsThem) {
   // A recent file written in the Windows code page, as earlier versions did.
   StartWith("[Dateiname]\r\nD1=/home/j\xFCrgen/a.txt\r\n");
   EXPECT_EQ(FrameForm->RecentFile1, QString::fromUtf8("/home/j\u00FCrgen/a.txt"));
+}
+
+// A hand-edited language number never leaves the program without texts:
+// the windows, the column headers and every message box speak German.
+TEST_F(SettingsFile, AnUnknownLanguageNumberGivesTheGermanTexts) {
+  StartWith("[Sprache]\r\nSprache=7\r\n");
+  TEditForm* window = NewList();
+  EXPECT_EQ(window->Programmliste->Cells(1, 0), "Programmname");
+  MakeSettingsUnwritable();
+  EXPECT_FALSE(SaveSettings());
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].Text, "Die Einstellungen konnten nicht in \"" +
+                                 SettingsFilePath().toStdString() + "\" gespeichert werden.");
+  EXPECT_EQ(Boxes()[0].Caption, "Hinweis");
+}
+
+// A save never writes a settings file that the next start would not read:
+// one that CR LF lines would take past 1 MB is refused with the reason, and
+// the file stays as it was and is read again at the next start.
+TEST_F(SettingsFile, ASaveThatTheNextStartWouldRefuseIsNotWritten) {
+  const struct {
+    const char* what;
+    QByteArray padding;
+    int language;
+    bool saved;
+  } cases[] = {
+      {"LF lines that CR LF makes too large", QByteArray(";\n").repeated(400000), 1, false},
+      {"LF lines that stay within the bound", QByteArray(";\n").repeated(1000), 2, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QByteArray before = "[Sprache]\nSprache=2\n" + c.padding;
+    ASSERT_LE(before.size(), 1024 * 1024);
+    StartWith(before);
+    ASSERT_EQ(FrameForm->Language, 2) << "the file is read";
+    FrameForm->Language = c.language;
+    const size_t boxes = Boxes().size();
+    EXPECT_EQ(SaveSettings(), c.saved);
+    if (c.saved) {
+      EXPECT_EQ(Boxes().size(), boxes);
+      EXPECT_NE(SettingsBytes(), before);
+    } else {
+      ASSERT_EQ(Boxes().size(), boxes + 1);
+      EXPECT_EQ(Boxes().back().Text, "Die Einstellungen konnten nicht in \"" +
+                                         SettingsFilePath().toStdString() +
+                                         "\" gespeichert werden. Die Datei w\xE4re gr\xF6\xDF"
+                                         "er als 1 MB.");
+      EXPECT_EQ(Boxes().back().Caption, "Hinweis");
+      EXPECT_EQ(Boxes().back().Flags, MB_OK | MB_ICONSTOP);
+      EXPECT_EQ(SettingsBytes(), before);
+    }
+    Restart();
+    EXPECT_EQ(FrameForm->Language, c.saved ? c.language : 2) << "read again at the next start";
+    EXPECT_EQ(Boxes().size(), boxes + (c.saved ? 0 : 1)) << "no message at the next start";
+    DestroyStartupForms();
+    ResetFrameUnitValues();
+  }
+  // In English, as the language then in effect.
+  StartWith("[Sprache]\nSprache=2\n" + QByteArray(";\n").repeated(400000));
+  EXPECT_FALSE(SaveSettings());
+  EXPECT_EQ(Boxes().back().Text, "The settings could not be saved to \"" +
+                                     SettingsFilePath().toStdString() +
+                                     "\". The file would be larger than 1 MB.");
 }
 
 TEST_F(SettingsFile, AFailedWriteIsToldOnceWhileWritesKeepFailing) {

@@ -10,6 +10,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
 #include "tests/support/EventWait.h"
+#include "tests/support/OtherUser.h"
 #include "tests/support/TestApplication.h"
 
 #include <gtest/gtest.h>
@@ -19,13 +20,29 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -116,6 +133,76 @@ TEST_F(StartUpTest, SecondStartRaisesTheFirstTellsTheUserAndCreatesNothing) {
   }
 }
 
+// The running instance in a thread of its own, as in another process: it
+// answers a later start while that start waits for it.
+class InstanceInThread {
+ public:
+  InstanceInThread(const QString& name, std::function<void()> onRaise) {
+    context_.moveToThread(&thread_);
+    thread_.start();
+    QMetaObject::invokeMethod(
+        &context_,
+        [&] {
+          instance_ = new TSingleInstance(name);
+          listening_ = instance_->Claim() && instance_->Listen(onRaise);
+        },
+        Qt::BlockingQueuedConnection);
+  }
+  ~InstanceInThread() {
+    QMetaObject::invokeMethod(&context_, [this] { delete instance_; },
+                              Qt::BlockingQueuedConnection);
+    thread_.quit();
+    thread_.wait();
+  }
+  bool Listening() const { return listening_; }
+
+ private:
+  QThread thread_;
+  QObject context_;
+  TSingleInstance* instance_ = nullptr;
+  bool listening_ = false;
+};
+
+// The second start's message comes only once the running instance has come
+// to the front, and stands in front of every window with the focus, so that
+// it is seen and answered; the box is a real one, answered by its OK button.
+TEST_F(StartUpTest, SecondStartsMessageComesAfterTheRaiseInFrontWithTheFocus) {
+  WriteSettings("[Sprache]\r\nSprache=1\r\n");
+  std::atomic<int> raised{0};
+  InstanceInThread first(MarkName(), [&raised] {
+    QThread::msleep(300);  // a slow window manager: the box must still wait for it
+    ++raised;
+  });
+  ASSERT_TRUE(first.Listening());
+  app_.TestMode = false;
+
+  struct {
+    QString text;
+    int raisedWhenShown = -1;
+    bool onTop = false;
+    bool active = false;
+  } seen;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || seen.raisedWhenShown >= 0) return;
+    seen.raisedWhenShown = raised;
+    seen.text = box->text();
+    seen.onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    seen.active = QTest::qWaitForWindowActive(box);
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  });
+  poll.start(10);
+
+  EXPECT_EQ(RunQuorvandel(MarkName()), 0);
+
+  EXPECT_EQ(seen.text, QString::fromLatin1(kGerman));
+  EXPECT_EQ(seen.raisedWhenShown, 1) << "the box came before the running instance was in front";
+  EXPECT_TRUE(seen.onTop);
+  EXPECT_TRUE(seen.active);
+  EXPECT_EQ(FrameForm, nullptr);
+}
+
 TEST_F(StartUpTest, FirstStartCreatesTheSixFormsRunsTheLoopAndEndsWithTheMainWindow) {
   struct Seen {
     bool allForms = false;
@@ -168,7 +255,11 @@ class RealProgramTest : public testing::Test {
   void SetUp() override {
     const QString built = QCoreApplication::applicationDirPath() + "/../../bin/Quorvandel";
     if (!QFile::exists(built)) GTEST_SKIP() << "Quorvandel is not built";
-    if (Answers()) GTEST_SKIP() << "an editor of this user is running";
+    // A runtime folder of the test's own: no other editor, of another test
+    // or of the user, answers on its mark.
+    ASSERT_TRUE(QDir().mkpath(Runtime()));
+    ASSERT_TRUE(QFile::setPermissions(
+        Runtime(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     program_ = dir_.filePath("Quorvandel");
     ASSERT_TRUE(QFile::copy(built, program_));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(SettingsIn(dir_)).path()));
@@ -183,26 +274,34 @@ class RealProgramTest : public testing::Test {
     }
   }
 
-  // Whether an instance answers on the program's mark.
-  static bool Answers() {
+  QString Runtime() const { return dir_.filePath("runtime"); }
+  // Whether an instance answers on the mark (by default the program's in
+  // the test's runtime folder).
+  bool Answers(QString mark = QString()) const {
     QLocalSocket socket;
-    socket.connectToServer(TSingleInstance::DefaultName("Quorvandel"));
+    socket.connectToServer(mark.isEmpty() ? Runtime() + "/Quorvandel" : mark);
     return socket.waitForConnected(200);
   }
-  void Start(QProcess& process, const QStringList& arguments = {}) {
+  // The program's environment: offscreen, with the test's own folders.
+  QProcessEnvironment Environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("XDG_CONFIG_HOME", SettingsHome(dir_));
-    process.setProcessEnvironment(env);
+    env.insert("XDG_RUNTIME_DIR", Runtime());
+    return env;
+  }
+  void Start(QProcess& process, const QStringList& arguments = {},
+             const QProcessEnvironment& env = {}) {
+    process.setProcessEnvironment(env.isEmpty() ? Environment() : env);
     process.start(program_, arguments);
     ASSERT_TRUE(process.waitForStarted());
   }
-  static bool WaitUntilAnswering(QProcess& process) {
+  bool WaitUntilAnswering(QProcess& process, const QString& mark = QString()) const {
     QDeadlineTimer deadline(30000);
-    while (!Answers() && process.state() == QProcess::Running && !deadline.hasExpired()) {
+    while (!Answers(mark) && process.state() == QProcess::Running && !deadline.hasExpired()) {
       QThread::msleep(50);
     }
-    return Answers();
+    return Answers(mark);
   }
 
   QTemporaryDir dir_;
@@ -234,20 +333,9 @@ TEST_F(RealProgramTest, SecondStartEndsWithZeroAndAStartAfterTheFirstRunsAgain) 
 // 0. The winner is then killed, as in a crash, and the next round's starts
 // have to take over the lock it left.
 TEST_F(RealProgramTest, OfEditorsStartedTogetherExactlyOneRuns) {
-  const QString runtime = dir_.filePath("runtime");
-  ASSERT_TRUE(QDir().mkpath(runtime));
-  ASSERT_TRUE(QFile::setPermissions(
-      runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.insert("XDG_CONFIG_HOME", SettingsHome(dir_));
-  env.insert("XDG_RUNTIME_DIR", runtime);
+  QProcessEnvironment env = Environment();
   env.insert("HOME", dir_.path());
-  auto answers = [&runtime] {
-    QLocalSocket socket;
-    socket.connectToServer(runtime + "/Quorvandel");
-    return socket.waitForConnected(200);
-  };
+  auto answers = [this] { return Answers(); };
 
   constexpr int kRounds = 5;
   constexpr int kStarts = 3;
@@ -280,6 +368,66 @@ TEST_F(RealProgramTest, OfEditorsStartedTogetherExactlyOneRuns) {
     for (auto& start : starts) start->kill();
     for (auto& start : starts) start->waitForFinished();
   }
+}
+
+// Without a runtime folder (a plain su, a cron job), another user's lock
+// file and socket of the names that once lay in the shared temporary folder
+// do not stop a start: the program keeps its mark in a folder of the user's
+// own, and a later start finds it there. The other user hears nothing.
+TEST_F(RealProgramTest, AnotherUsersMarkInTheSharedTemporaryFolderDoesNotStopAStart) {
+  std::string whyNot;
+  const auto other = test::OtherUser(&whyNot);
+  if (!other) GTEST_SKIP() << whyNot;
+  ASSERT_EQ(chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
+  const QString shared = dir_.filePath("tmp");
+  ASSERT_EQ(mkdir(QFile::encodeName(shared).constData(), 0700), 0);
+  ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 01777), 0);
+  const QByteArray oldName = QFile::encodeName(shared + "/Quorvandel-" + QString::number(getuid()));
+  const QByteArray oldLock = oldName + ".lock";
+
+  test::OtherUserProcess squatter(*other, [&](int stop, const std::function<void()>& ready) {
+    const int held = open(oldLock.constData(), O_RDWR | O_CREAT, 0666);
+    if (held < 0 || fchmod(held, 0666) != 0 || flock(held, LOCK_EX) != 0) return -1L;
+    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, oldName.constData(), sizeof(address.sun_path) - 1);
+    if (bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        chmod(oldName.constData(), 0777) != 0 || listen(listening, 8) != 0) {
+      return -1L;
+    }
+    ready();
+    long connections = 0;
+    for (;;) {
+      pollfd fds[2] = {{listening, POLLIN, 0}, {stop, POLLIN, 0}};
+      if (poll(fds, 2, -1) <= 0) continue;
+      if (fds[1].revents) return connections;
+      const int peer = accept(listening, nullptr, nullptr);
+      if (peer >= 0) {
+        ++connections;
+        close(peer);
+      }
+    }
+  });
+  ASSERT_TRUE(squatter.WaitUntilReady());
+
+  QProcessEnvironment env = Environment();
+  env.remove("XDG_RUNTIME_DIR");
+  env.insert("TMPDIR", shared);
+  env.insert("HOME", dir_.path());
+  env.insert("XDG_CACHE_HOME", dir_.filePath("cache"));
+  const QString mark =
+      dir_.filePath("cache") + "/Quorvandel/Quorvandel-" + QSysInfo::machineHostName();
+  Start(first_, {}, env);
+  ASSERT_TRUE(WaitUntilAnswering(first_, mark)) << "the start was stopped";
+  EXPECT_EQ(first_.state(), QProcess::Running);
+
+  QProcess second;
+  Start(second, {}, env);
+  ASSERT_TRUE(second.waitForFinished(30000));
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_EQ(first_.state(), QProcess::Running) << "the later start found the running one";
+  EXPECT_EQ(squatter.Finish(), 0) << "the other user's socket was asked";
 }
 
 }  // namespace

@@ -130,6 +130,48 @@ TEST_F(IniFileTest, OnlyASmallRegularFileIsReadAndNothingElseBlocksOrIsReplaced)
   EXPECT_EQ(QFileInfo(beyond).size(), kMaxIniFileBytes + 1);
 }
 
+// A write never leaves a file that a later read refuses: text read with LF
+// lines is written with CR LF, and a file that would then pass the bound is
+// not written at all.
+TEST_F(IniFileTest, AWriteThatWouldPassTheBoundIsRefusedAndTheFileStays) {
+  const struct {
+    const char* what;
+    QByteArray padding;  // after the language, up to the bound or just under it
+    bool written;
+  } cases[] = {
+      {"LF lines that CR LF makes too large", QByteArray(";\n").repeated(400000), false},
+      {"CR LF lines with room for the new key",
+       QByteArray(";\r\n").repeated((kMaxIniFileBytes - 100) / 3), true},
+      {"CR LF lines without room for the new key",
+       QByteArray(";\r\n").repeated((kMaxIniFileBytes - 30) / 3), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QByteArray before = "[Sprache]\nSprache=2\n" + c.padding;
+    ASSERT_LE(before.size(), kMaxIniFileBytes);
+    {
+      QFile f(Path());
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(before);
+    }
+    TIniFile ini(Path());
+    try {
+      ini.WriteEntries({{"Sprache", "Sprache", "1"}, {"Dateiname", "D1", "/home/u/list.txt"}});
+      EXPECT_TRUE(c.written) << "no exception";
+    } catch (const EIniWriteError& e) {
+      EXPECT_FALSE(c.written) << e.what();
+      EXPECT_EQ(e.Reason(), EFBIG);
+      EXPECT_EQ(std::string(e.what()), "Unable to write to " + Path().toStdString());
+    }
+    EXPECT_EQ(ini.ReadProblem(), 0) << "the file is one a start reads";
+    EXPECT_LE(QFileInfo(Path()).size(), kMaxIniFileBytes);
+    if (!c.written) {
+      EXPECT_EQ(FileText(Path()), before.toStdString());
+    }
+    EXPECT_EQ(ini.ReadInteger("Sprache", "Sprache", 1), c.written ? 1 : 2);
+  }
+}
+
 // Two writers of all keys at once, and a reader meanwhile: every text the
 // reader sees holds one writer's keys only, and so does the file at the end.
 TEST_F(IniFileTest, AllKeysOfAWriteAreReplacedInOneStep) {

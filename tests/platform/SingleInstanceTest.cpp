@@ -1,16 +1,24 @@
 #include "platform/SingleInstance.h"
 #include "tests/support/EventWait.h"
+#include "tests/support/OtherUser.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -80,16 +88,140 @@ TEST_F(SingleInstanceTest, AnOrdinaryFileOfTheSameNameIsNeverRemoved) {
   EXPECT_EQ(file.readAll(), "not a socket");
 }
 
-TEST(SingleInstanceName, LiesInTheUsersRuntimeFolderOrCarriesTheUserId) {
-  const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
-  QTemporaryDir runtime;
-  qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-  EXPECT_EQ(TSingleInstance::DefaultName("Quorvandel"), runtime.path() + "/Quorvandel");
-  qputenv("XDG_RUNTIME_DIR", runtime.filePath("missing").toLocal8Bit());
-  EXPECT_EQ(TSingleInstance::DefaultName("Quorvandel"), "Quorvandel-" + QString::number(getuid()));
-  qunsetenv("XDG_RUNTIME_DIR");
-  EXPECT_EQ(TSingleInstance::DefaultName("Quorvandel"), "Quorvandel-" + QString::number(getuid()));
-  if (!saved.isEmpty()) qputenv("XDG_RUNTIME_DIR", saved);
+// Mode bits of a path, not following a link.
+mode_t ModeOf(const QString& path) {
+  struct stat info {};
+  EXPECT_EQ(lstat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+  return info.st_mode & 07777;
+}
+
+// Sets (or, for an empty value, unsets) an environment variable for as long
+// as it lives.
+class EnvironmentValue {
+ public:
+  EnvironmentValue(const char* name, const QByteArray& value)
+      : name_(name), saved_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name)) {
+    if (value.isEmpty()) {
+      qunsetenv(name);
+    } else {
+      qputenv(name, value);
+    }
+  }
+  ~EnvironmentValue() {
+    if (wasSet_) {
+      qputenv(name_, saved_);
+    } else {
+      qunsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  QByteArray saved_;
+  bool wasSet_;
+};
+
+// The mark lies in a folder that only the user can write to: the runtime
+// folder where it is the user's own with mode 0700, else the program's own
+// folder in the cache home, made with mode 0700; never in a shared folder.
+TEST(SingleInstanceName, LiesInAFolderOnlyTheUserCanWriteTo) {
+  QTemporaryDir dir;
+  const QString runtime = dir.filePath("runtime");
+  ASSERT_EQ(mkdir(QFile::encodeName(runtime).constData(), 0700), 0);
+  const QString wide = dir.filePath("wide");
+  ASSERT_EQ(mkdir(QFile::encodeName(wide).constData(), 0700), 0);
+  ASSERT_EQ(chmod(QFile::encodeName(wide).constData(), 0755), 0);
+  const QString linked = dir.filePath("linked");
+  ASSERT_EQ(symlink("runtime", QFile::encodeName(linked).constData()), 0);
+  const QString cacheHome = dir.filePath("cache");
+  EnvironmentValue cache("XDG_CACHE_HOME", QFile::encodeName(cacheHome));
+  const QString fallback = cacheHome + "/Quorvandel/Quorvandel-" + QSysInfo::machineHostName();
+
+  const struct {
+    QByteArray runtimeDir;
+    QString name;
+  } cases[] = {
+      {QFile::encodeName(runtime), runtime + "/Quorvandel"},
+      {QFile::encodeName(wide), fallback},                  // others may read it
+      {QFile::encodeName(linked), fallback},                // a link, not the folder
+      {QFile::encodeName(dir.filePath("missing")), fallback},
+      {"relative/runtime", fallback},
+      {"", fallback},                                       // not set
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.runtimeDir.toStdString());
+    EnvironmentValue runtimeDir("XDG_RUNTIME_DIR", c.runtimeDir);
+    EXPECT_EQ(TSingleInstance::DefaultName("Quorvandel"), c.name);
+  }
+  EXPECT_EQ(ModeOf(cacheHome + "/Quorvandel"), 0700u);
+
+  // A folder of the user's own that others could write to is closed first;
+  // a link in its place, or a file, is not used at all.
+  EnvironmentValue noRuntime("XDG_RUNTIME_DIR", "");
+  ASSERT_EQ(chmod(QFile::encodeName(cacheHome + "/Quorvandel").constData(), 0777), 0);
+  EXPECT_EQ(TSingleInstance::DefaultName("Quorvandel"), fallback);
+  EXPECT_EQ(ModeOf(cacheHome + "/Quorvandel"), 0700u);
+  ASSERT_TRUE(QDir(cacheHome + "/Quorvandel").removeRecursively());
+  ASSERT_EQ(symlink(QFile::encodeName(wide).constData(),
+                    QFile::encodeName(cacheHome + "/Quorvandel").constData()),
+            0);
+  EXPECT_EQ(TSingleInstance::DefaultName("Quorvandel"), "");
+  EXPECT_EQ(ModeOf(wide), 0755u) << "the link's target is left alone";
+}
+
+// Where no mark can be had, the program still runs: nobody stands in for it.
+TEST(SingleInstanceName, WithoutANameTheProgramRunsWithoutAMark) {
+  TSingleInstance unmarked{QString()};
+  EXPECT_TRUE(unmarked.Claim());
+  EXPECT_FALSE(unmarked.AskRunningInstanceToRaise());
+  EXPECT_FALSE(unmarked.Listen([] {}));
+}
+
+// In a folder that another user can write to (only root can set that up
+// for real), that user's socket and lock file are never trusted: the start
+// runs, and the other user's socket hears nothing from it.
+TEST_F(SingleInstanceTest, AnotherUsersSocketAndLockFileAreNotTrusted) {
+  std::string whyNot;
+  const auto other = test::OtherUser(&whyNot);
+  if (!other) GTEST_SKIP() << whyNot;
+  const QString shared = dir_.filePath("shared");
+  ASSERT_EQ(mkdir(QFile::encodeName(shared).constData(), 0700), 0);
+  ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 01777), 0);
+  ASSERT_EQ(chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
+  const QByteArray name = QFile::encodeName(shared + "/mark");
+  const QByteArray lock = name + ".lock";
+
+  test::OtherUserProcess squatter(*other, [&](int stop, const std::function<void()>& ready) {
+    const int held = open(lock.constData(), O_RDWR | O_CREAT, 0644);
+    if (held < 0 || flock(held, LOCK_EX) != 0) return -1L;
+    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, name.constData(), sizeof(address.sun_path) - 1);
+    if (bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        chmod(name.constData(), 0777) != 0 || listen(listening, 8) != 0) {
+      return -1L;
+    }
+    ready();
+    long connections = 0;
+    for (;;) {
+      pollfd fds[2] = {{listening, POLLIN, 0}, {stop, POLLIN, 0}};
+      if (poll(fds, 2, -1) <= 0) continue;
+      if (fds[1].revents) return connections;
+      const int peer = accept(listening, nullptr, nullptr);
+      if (peer >= 0) {
+        ++connections;
+        close(peer);
+      }
+    }
+  });
+  ASSERT_TRUE(squatter.WaitUntilReady());
+
+  TSingleInstance start(QFile::decodeName(name));
+  EXPECT_TRUE(start.Claim());
+  EXPECT_FALSE(start.AskRunningInstanceToRaise());
+  EXPECT_FALSE(start.Listen([] {})) << "another user's socket is not replaced";
+  EXPECT_EQ(squatter.Finish(), 0) << "the other user's socket was asked";
 }
 
 TEST_F(SingleInstanceTest, OnlyOneClaimHoldsTheLockAndALaterClaimRaisesTheHolder) {

@@ -3,18 +3,25 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
+#include <ios>
 #include <string>
+#include <thread>
 
 #include "ChannelGridFixture.h"
 #include "ReadOnlyFolder.h"
 #include "programlist/Errors.h"
+#include "tests/support/OtherUser.h"
 
 namespace programlist {
 namespace {
@@ -79,6 +86,181 @@ TEST_F(FileReplaceTest, KeepsPermissionsAndOwnerButNoSetIdBits) {
   ASSERT_EQ(stat(path_.c_str(), &info), 0);
   EXPECT_EQ(info.st_uid, 4321u);
   EXPECT_EQ(info.st_gid, 8765u);
+}
+
+// Watches a folder from the moment it is made until it goes and notes the
+// permission bits of every new entry as soon as it is seen, as someone who
+// wants to open a save's temporary file would.
+class CreationWatcher {
+ public:
+  explicit CreationWatcher(const std::string& folder) {
+    watch_ = inotify_init1(IN_CLOEXEC);
+    folderFd_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    EXPECT_GE(inotify_add_watch(watch_, folder.c_str(), IN_CREATE), 0);
+    EXPECT_EQ(pipe2(stop_, O_CLOEXEC), 0);
+    thread_ = std::thread([this] { Run(); });
+  }
+  ~CreationWatcher() { Stop(); }
+
+  // Stops watching; the bits of every new entry seen, or-ed together.
+  mode_t Stop() {
+    if (thread_.joinable()) {
+      (void)!write(stop_[1], "s", 1);
+      thread_.join();
+      close(watch_);
+      close(folderFd_);
+      close(stop_[0]);
+      close(stop_[1]);
+    }
+    return widest_;
+  }
+  int Seen() const { return seen_; }
+
+ private:
+  void Run() {
+    alignas(inotify_event) char events[8192];
+    for (;;) {
+      pollfd fds[2] = {{watch_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+      if (poll(fds, 2, -1) < 0) continue;
+      if (fds[0].revents & POLLIN) {
+        const ssize_t got = read(watch_, events, sizeof events);
+        for (ssize_t at = 0; at < got;) {
+          const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+          struct stat info {};
+          if (event->len > 0 &&
+              fstatat(folderFd_, event->name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
+            widest_ |= info.st_mode & 07777;
+            ++seen_;
+          }
+          at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+      } else if (fds[1].revents & POLLIN) {
+        return;
+      }
+    }
+  }
+
+  int watch_ = -1;
+  int folderFd_ = -1;
+  int stop_[2] = {-1, -1};
+  std::thread thread_;
+  mode_t widest_ = 0;
+  int seen_ = 0;
+};
+
+// Nobody may open a save's temporary file who could not open the file it
+// becomes: from its creation on, it has no bit the old file lacks, even
+// where the umask would allow every bit.
+TEST_F(FileReplaceTest, TheTemporaryFileIsNeverWiderThanTheOldFile) {
+  const mode_t savedMask = umask(0);
+  for (const mode_t mode : {0600u, 0640u, 0604u, 0400u}) {
+    SCOPED_TRACE(::testing::Message() << std::oct << mode);
+    test::WriteFileBytes(path_, "old");
+    ASSERT_EQ(chmod(path_.c_str(), mode), 0);
+    CreationWatcher watcher(folder_.Path());
+    for (int save = 0; save < 100; ++save) ReplaceFileContents(path_, std::string(4096, 's'));
+    const mode_t widest = watcher.Stop();
+    EXPECT_GT(watcher.Seen(), 0);
+    EXPECT_EQ(widest & ~mode, 0u) << std::oct << widest;
+    EXPECT_EQ(ModeOf(path_), mode);
+  }
+  umask(savedMask);
+  // A new file gets what the umask allows.
+  const mode_t mask = umask(027);
+  ReplaceFileContents(folder_.File("new.txt"), "new");
+  umask(mask);
+  EXPECT_EQ(ModeOf(folder_.File("new.txt")), 0640u);
+}
+
+// Runs `work` in a child process and says whether it ended, and ended
+// well, within a generous bound: a guard against a wait without end, not a
+// measure of speed. A child still running then is killed.
+bool EndsWithoutWaiting(const std::function<void()>& work) {
+  const pid_t child = fork();
+  if (child == 0) {
+    try {
+      work();
+    } catch (...) {
+      std::_Exit(1);
+    }
+    std::_Exit(0);
+  }
+  if (child < 0) return false;
+  int status = 0;
+  for (int tenth = 0; tenth < 1200; ++tenth) {
+    if (waitpid(child, &status, WNOHANG) == child) {
+      return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    usleep(100 * 1000);
+  }
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  return false;
+}
+
+// Another user, with a folder open to be listed, watches for every new file
+// of a save and opens it at once, holding a shared lock on whatever it can
+// open; it also holds a lock on a leftover of an earlier save. Of a private
+// list it opens nothing, and no save ever waits for its locks.
+TEST_F(FileReplaceTest, AnotherUserNeitherOpensNorHoldsUpASave) {
+  std::string whyNot;
+  const auto other = ::test::OtherUser(&whyNot);
+  if (!other) GTEST_SKIP() << whyNot;
+  ASSERT_EQ(chmod(folder_.Path().c_str(), 0755), 0);
+  const std::string folder = folder_.Path();
+  const std::string leftover = folder_.File(".list.txt.quorvandel-leftover00.tmp");
+  const std::string secret(65536, 'g');
+
+  for (const mode_t mode : {0600u, 0644u}) {
+    SCOPED_TRACE(::testing::Message() << std::oct << mode);
+    test::WriteFileBytes(path_, "old");
+    ASSERT_EQ(chmod(path_.c_str(), mode), 0);
+    test::WriteFileBytes(leftover, "left by a killed save");
+    ASSERT_EQ(chmod(leftover.c_str(), 0644), 0);
+
+    ::test::OtherUserProcess spy(*other, [&](int stop, const std::function<void()>& ready) {
+      const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+      const int watch = inotify_init1(0);
+      if (dir < 0 || watch < 0 || inotify_add_watch(watch, folder.c_str(), IN_CREATE) < 0) {
+        return -1L;
+      }
+      const int held = open(leftover.c_str(), O_RDONLY);
+      if (held < 0 || flock(held, LOCK_EX) != 0) return -1L;
+      ready();
+      long opened = 0;
+      alignas(inotify_event) char events[8192];
+      while (!::test::StopAsked(stop)) {
+        pollfd fds[2] = {{watch, POLLIN, 0}, {stop, POLLIN, 0}};
+        if (poll(fds, 2, -1) <= 0 || !(fds[0].revents & POLLIN)) continue;
+        const ssize_t got = read(watch, events, sizeof events);
+        for (ssize_t at = 0; at < got;) {
+          const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+          at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+          if (event->len == 0 || event->name[0] != '.') continue;
+          const int fd = openat(dir, event->name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+          if (fd < 0) continue;
+          ++opened;
+          flock(fd, LOCK_SH | LOCK_NB);  // and kept open, the lock with it
+        }
+      }
+      return opened;
+    });
+    ASSERT_TRUE(spy.WaitUntilReady());
+
+    EXPECT_TRUE(EndsWithoutWaiting([&] {
+      for (int save = 0; save < 200; ++save) ReplaceFileContents(path_, secret);
+    })) << "a save waited for the other user's lock";
+
+    const long opened = spy.Finish();
+    ASSERT_GE(opened, 0) << "the second user's process did not run";
+    if (mode == 0600u) {
+      EXPECT_EQ(opened, 0) << "the second user opened a temporary file of a private list";
+    }
+    EXPECT_EQ(test::ReadFileBytes(path_), secret);
+    EXPECT_EQ(ModeOf(path_), mode);
+    EXPECT_EQ(test::ReadFileBytes(leftover), "left by a killed save") << "held, so it stays";
+    EXPECT_EQ(folder_.EntryCount(), 2) << "no temporary file may stay behind";
+  }
 }
 
 TEST_F(FileReplaceTest, FollowsSymbolicLinksToTheFileTheyName) {

@@ -92,6 +92,18 @@ TEST(MessageText, WhatAnUploadLeftBehindAnEmptyDownloadAndTheHomePageSayInBothLa
        "ffnen Sie sie mit einem Webbrowser.",
        "No program is set up to show the home page https://h.example/. Please open it with a web "
        "browser."},
+      // Both languages say the file was not read.
+      {38,
+       {"/h/Quorvandel.ini", "Zugriff verweigert."},
+       "Die Einstellungsdatei \"/h/Quorvandel.ini\" wurde nicht gelesen: Zugriff verweigert. Das "
+       "Programm startet mit den Standardeinstellungen.",
+       "The settings file \"/h/Quorvandel.ini\" was not read: Zugriff verweigert. The program "
+       "starts with the default settings."},
+      {67,
+       {},
+       "Die Datei w\xE4re gr\xF6\xDF"
+       "er als 1 MB.",
+       "The file would be larger than 1 MB."},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FormatMessage(MessageText(1, c.number), c.args), c.german) << c.number;
@@ -175,7 +187,7 @@ TEST(MessageText, LaterMessagesExistInBothLanguagesWithTheSamePlaceholders) {
       found += text.substr(at, 2);
     return found;
   };
-  std::vector<int> numbers = {38, 39, 53};
+  std::vector<int> numbers = {38, 39, 53, 67};
   for (int number = 16; number <= 29; ++number) numbers.push_back(number);
   for (int number = 54; number <= 62; ++number) numbers.push_back(number);
   for (int number : numbers) {
