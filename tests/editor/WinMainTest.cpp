@@ -383,32 +383,9 @@ TEST_F(RealProgramTest, AnotherUsersMarkInTheSharedTemporaryFolderDoesNotStopASt
   ASSERT_EQ(mkdir(QFile::encodeName(shared).constData(), 0700), 0);
   ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 01777), 0);
   const QByteArray oldName = QFile::encodeName(shared + "/Quorvandel-" + QString::number(getuid()));
-  const QByteArray oldLock = oldName + ".lock";
 
-  test::OtherUserProcess squatter(*other, [&](int stop, const std::function<void()>& ready) {
-    const int held = open(oldLock.constData(), O_RDWR | O_CREAT, 0666);
-    if (held < 0 || fchmod(held, 0666) != 0 || flock(held, LOCK_EX) != 0) return -1L;
-    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, oldName.constData(), sizeof(address.sun_path) - 1);
-    if (bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-        chmod(oldName.constData(), 0777) != 0 || listen(listening, 8) != 0) {
-      return -1L;
-    }
-    ready();
-    long connections = 0;
-    for (;;) {
-      pollfd fds[2] = {{listening, POLLIN, 0}, {stop, POLLIN, 0}};
-      if (poll(fds, 2, -1) <= 0) continue;
-      if (fds[1].revents) return connections;
-      const int peer = accept(listening, nullptr, nullptr);
-      if (peer >= 0) {
-        ++connections;
-        close(peer);
-      }
-    }
-  });
+  test::OtherUserProcess squatter(*other,
+                                  test::SquatOnInstanceMark(oldName.toStdString(), 0666));
   ASSERT_TRUE(squatter.WaitUntilReady());
 
   QProcessEnvironment env = Environment();

@@ -189,32 +189,8 @@ TEST_F(SingleInstanceTest, AnotherUsersSocketAndLockFileAreNotTrusted) {
   ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 01777), 0);
   ASSERT_EQ(chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
   const QByteArray name = QFile::encodeName(shared + "/mark");
-  const QByteArray lock = name + ".lock";
 
-  test::OtherUserProcess squatter(*other, [&](int stop, const std::function<void()>& ready) {
-    const int held = open(lock.constData(), O_RDWR | O_CREAT, 0644);
-    if (held < 0 || flock(held, LOCK_EX) != 0) return -1L;
-    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, name.constData(), sizeof(address.sun_path) - 1);
-    if (bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-        chmod(name.constData(), 0777) != 0 || listen(listening, 8) != 0) {
-      return -1L;
-    }
-    ready();
-    long connections = 0;
-    for (;;) {
-      pollfd fds[2] = {{listening, POLLIN, 0}, {stop, POLLIN, 0}};
-      if (poll(fds, 2, -1) <= 0) continue;
-      if (fds[1].revents) return connections;
-      const int peer = accept(listening, nullptr, nullptr);
-      if (peer >= 0) {
-        ++connections;
-        close(peer);
-      }
-    }
-  });
+  test::OtherUserProcess squatter(*other, test::SquatOnInstanceMark(name.toStdString(), 0644));
   ASSERT_TRUE(squatter.WaitUntilReady());
 
   TSingleInstance start(QFile::decodeName(name));

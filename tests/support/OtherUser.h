@@ -15,12 +15,17 @@
 #include <poll.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -142,6 +147,39 @@ class OtherUserProcess {
 inline bool StopAsked(int stop, int milliseconds = 0) {
   pollfd watch{stop, POLLIN, 0};
   return poll(&watch, 1, milliseconds) > 0;
+}
+
+// Work for an OtherUserProcess that squats on an instance mark: it holds an
+// exclusive lock on `name` + ".lock" (created with `lockMode`, which the
+// umask does not narrow) and listens on a socket at `name` that everyone may
+// connect to, until stopped. Its result is the number of connections it
+// took, or -1 when it could not set up.
+inline OtherUserProcess::Work SquatOnInstanceMark(const std::string& name, mode_t lockMode) {
+  return [name, lockMode](int stop, const std::function<void()>& ready) {
+    const std::string lock = name + ".lock";
+    const int held = open(lock.c_str(), O_RDWR | O_CREAT, lockMode);
+    if (held < 0 || fchmod(held, lockMode) != 0 || flock(held, LOCK_EX) != 0) return -1L;
+    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, name.c_str(), sizeof(address.sun_path) - 1);
+    if (bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        chmod(name.c_str(), 0777) != 0 || listen(listening, 8) != 0) {
+      return -1L;
+    }
+    ready();
+    long connections = 0;
+    for (;;) {
+      pollfd fds[2] = {{listening, POLLIN, 0}, {stop, POLLIN, 0}};
+      if (poll(fds, 2, -1) <= 0) continue;
+      if (fds[1].revents) return connections;
+      const int peer = accept(listening, nullptr, nullptr);
+      if (peer >= 0) {
+        ++connections;
+        close(peer);
+      }
+    }
+  };
 }
 
 }  // namespace test
