@@ -56,12 +56,15 @@ class ListTarget {
       ++counts_.dropped;
       return;
     }
+    // Measured once: every channel is checked.
+    static const std::string_view yes = kFlagYes;
+    static const std::string_view no = kFlagNo;
     if (favCount_ >= kMaxFavouritesPerGrid) {
-      if (record.cells[colFav] == kFlagYes) ++counts_.demoted;
-      record.cells[colFav] = kFlagNo;
-      record.cells[colEpg] = kFlagNo;
+      if (record.cells[colFav] == yes) ++counts_.demoted;
+      record.cells[colFav] = no;
+      record.cells[colEpg] = no;
     }
-    if (record.cells[colFav] == kFlagYes) ++favCount_;
+    if (record.cells[colFav] == yes) ++favCount_;
     Keep(record);
     ++counts_.placed;
   }
