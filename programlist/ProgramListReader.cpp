@@ -20,8 +20,8 @@ namespace {
 struct GatheredCells {
   std::unique_ptr<char[]> texts;  // not zeroed: only what was written is read
   size_t textCapacity = 0;
-  std::vector<uint32_t> sizes;     // each kept cell's size, in order
-  std::vector<size_t> longCells;   // indexes into sizes of the cells over kInPlaceBytes
+  std::vector<uint32_t> sizes;    // each kept cell's size, in order
+  std::vector<size_t> longCells;  // indexes into sizes of the cells over kInPlaceBytes
 
   size_t Bytes() const {
     return textCapacity + sizes.capacity() * sizeof(uint32_t) +

@@ -202,11 +202,11 @@ bool ParseRecordCells(std::string_view line, RecordCells& record) {
   FieldCutter c(line);
   // Built in one go, in field order (a braced list runs left to right): a
   // default-made array would be zeroed first, on every line, for nothing.
-  const Fields f = {c.CutAtBlank(), c.CutAtBlank(), c.CutAtBlank(), c.CutAtBlank(),
-                    c.CutAtBlank(), c.CutAtBlank(), c.CutAtBlank(), c.CutAtBlank(),
-                    c.CutAtBlank(), c.CutAtBlank(), c.CutAtBlank(), c.CutAtQuote(),
-                    c.CutAtQuote(), c.CutAtQuote(), c.CutAtQuote()};
-  static_assert(kQiv == 11 && kFieldCount == 15, "fields 1 to 11 are cut at blanks, 12 to 15 at quotes");
+  const Fields f = {c.CutAtBlank(), c.CutAtBlank(), c.CutAtBlank(), c.CutAtBlank(), c.CutAtBlank(),
+                    c.CutAtBlank(), c.CutAtBlank(), c.CutAtBlank(), c.CutAtBlank(), c.CutAtBlank(),
+                    c.CutAtBlank(), c.CutAtQuote(), c.CutAtQuote(), c.CutAtQuote(), c.CutAtQuote()};
+  static_assert(kQiv == 11 && kFieldCount == 15,
+                "fields 1 to 11 are cut at blanks, 12 to 15 at quotes");
 
   if (!TakeTuningFields(f, record)) return false;
   if (!IsWholeNumberInRange(f[kFav], 0, 1)) return false;
