@@ -58,9 +58,7 @@ struct Environment {
     FrameForm->resize(1024, 768);
     FrameForm->show();
   }
-  ~Environment() {
-    DestroyStartupForms();
-  }
+  ~Environment() { DestroyStartupForms(); }
 
   std::unique_ptr<QTemporaryDir> dir;
   QString listPath;

@@ -82,17 +82,17 @@ void CopyTextsAndLines() {
   benchmark::DoNotOptimize(copies.data());
 }
 
-const bool prepareRatio = RegisterRatio(
-    "prepare complete list / copy its texts and lines into plain vectors",
-    benchsupport::WholeRun([] {
-      std::unique_ptr<TQRPreparedReport> pages = PrepareCompleteList();
-      benchmark::DoNotOptimize(pages->PageCount());
-    }),
-    benchsupport::WholeRun([] {
-      TextsAndLines();  // unpacked once, on the first run
-      CopyTextsAndLines();
-    }),
-    3);
+const bool prepareRatio =
+    RegisterRatio("prepare complete list / copy its texts and lines into plain vectors",
+                  benchsupport::WholeRun([] {
+                    std::unique_ptr<TQRPreparedReport> pages = PrepareCompleteList();
+                    benchmark::DoNotOptimize(pages->PageCount());
+                  }),
+                  benchsupport::WholeRun([] {
+                    TextsAndLines();  // unpacked once, on the first run
+                    CopyTextsAndLines();
+                  }),
+                  3);
 
 void PrintPreparedSize() {
   const std::unique_ptr<TQRPreparedReport> pages = PrepareCompleteList();

@@ -44,8 +44,7 @@ const bool byName = RegisterRatio("sort by name, fresh window / open in list win
                                   OnFreshWindow(SortByName), TimedOpen, 0.5);
 const bool byFrequency = RegisterRatio("sort by frequency, fresh window / open in list window",
                                        OnFreshWindow(SortByFrequency), TimedOpen, 0.5);
-const bool search =
-    RegisterRatio("name search to row 1999, fresh window / open in list window",
-                  OnFreshWindow(SearchToTheLastRow), TimedOpen, 0);
+const bool search = RegisterRatio("name search to row 1999, fresh window / open in list window",
+                                  OnFreshWindow(SearchToTheLastRow), TimedOpen, 0);
 
 }  // namespace

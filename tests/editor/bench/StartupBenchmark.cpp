@@ -229,8 +229,13 @@ const QString& StartFloorDescription() {
 const bool startRatio = RegisterRatio(
     "start with the full list until painted / plain main window with a table of the same "
     "texts until painted, both from process start",
-    [] { return RunChild({kStartChild, FullListPath()}, "shown"); },
-    [] { return RunChild({kFloorChild, StartFloorDescription()}, "shown"); }, 1.5);
+    [] {
+      return RunChild({kStartChild, FullListPath()}, "shown");
+    },
+    [] {
+      return RunChild({kFloorChild, StartFloorDescription()}, "shown");
+    },
+    1.5);
 
 // "fastest a, median b, slowest c ms" of the values.
 void PrintSpread(const char* what, std::vector<double> values) {

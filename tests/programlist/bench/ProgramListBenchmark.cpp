@@ -18,8 +18,8 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
-#include <sys/stat.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -200,8 +200,8 @@ class SplitFloor {
     skipLf_ = false;
     while (pos < text.size()) {
       const void* lf = std::memchr(data + pos, '\n', text.size() - pos);
-      size_t stop = lf != nullptr ? static_cast<size_t>(static_cast<const char*>(lf) - data)
-                                  : text.size();
+      size_t stop =
+          lf != nullptr ? static_cast<size_t>(static_cast<const char*>(lf) - data) : text.size();
       if (const void* cr = std::memchr(data + pos, '\r', stop - pos))
         stop = static_cast<size_t>(static_cast<const char*>(cr) - data);
       if (stop == text.size()) {
@@ -217,8 +217,10 @@ class SplitFloor {
       }
       pos = stop + 1;
       if (data[stop] == '\r') {
-        if (pos == text.size()) skipLf_ = true;
-        else if (data[pos] == '\n') ++pos;
+        if (pos == text.size())
+          skipLf_ = true;
+        else if (data[pos] == '\n')
+          ++pos;
       }
     }
   }
@@ -314,20 +316,17 @@ int main() {
   char what[128];
   std::snprintf(what, sizeof what,
                 "read of a %d-line file into grids / read and split it, streamed", kLargeFileLines);
+  benchsupport::MeasureAndPrintRatio(what, WholeRun([&] {
+                                       ReadProgramList(Files().largePath, tv, radio);
+                                       benchmark::ClobberMemory();
+                                     }),
+                                     WholeRun([&] {
+                                       floor.ReadStreamed(Files().largePath);
+                                       benchmark::DoNotOptimize(floor.Checksum());
+                                     }),
+                                     2);
   benchsupport::MeasureAndPrintRatio(
-      what,
-      WholeRun([&] {
-        ReadProgramList(Files().largePath, tv, radio);
-        benchmark::ClobberMemory();
-      }),
-      WholeRun([&] {
-        floor.ReadStreamed(Files().largePath);
-        benchmark::DoNotOptimize(floor.Checksum());
-      }),
-      2);
-  benchsupport::MeasureAndPrintRatio(
-      "building the file's text / concatenating its fields",
-      WholeRun([] {
+      "building the file's text / concatenating its fields", WholeRun([] {
         std::string text;
         BuildProgramListText(Files().tv, Files().radio, text);
         benchmark::DoNotOptimize(text.data());
