@@ -118,14 +118,16 @@ const QStaticText& LaidOutText(const std::string& text, const QFont& font) {
     cache.Texts.clear();
     cache.Font = font;
   }
-  const QByteArray key = QByteArray::fromStdString(text);
-  auto it = cache.Texts.find(key);
+  // Looked up over the cell's own bytes; only a text laid out anew gets a key
+  // of its own.
+  const qsizetype size = static_cast<qsizetype>(text.size());
+  auto it = cache.Texts.find(QByteArray::fromRawData(text.data(), size));
   if (it == cache.Texts.end()) {
     QStaticText laidOut(AnsiToQString(text));
     laidOut.setTextFormat(Qt::PlainText);
     laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
     laidOut.prepare(QTransform(), font);
-    it = cache.Texts.insert(key, laidOut);
+    it = cache.Texts.insert(QByteArray(text.data(), size), laidOut);
   }
   return *it;
 }
