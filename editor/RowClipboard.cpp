@@ -72,7 +72,7 @@ void CopyRows() {
   ClipboardLastRow = rows.Bottom;
   // Copied cell by cell into the clipboard's own room, which its earlier
   // rows left behind: no row of copies made on the way, and nothing shifted.
-  programlist::CellGrid& clipboard = FrameForm->AblageGrid->Grid();
+  programlist::CellGrid& clipboard = FrameForm->RowClipboardGrid()->Grid();
   const programlist::CellGrid& source = grid->Grid();
   const int count = std::min(rows.Bottom - rows.Top + 1, clipboard.RowCount());
   const int columns = clipboard.ColCount();
@@ -105,7 +105,7 @@ void PasteRows() {
   }
   const int count = ClipboardLastRow - ClipboardFirstRow + 1;
   if (InsertRowsKeepingChannels(*grid, grid->Selection().Top,
-                                FrameForm->AblageGrid->Grid().CopyRows(0, count))) {
+                                FrameForm->RowClipboardGrid()->Grid().CopyRows(0, count))) {
     RenumberRearranged(*grid);
   }
 }
