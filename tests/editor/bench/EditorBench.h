@@ -40,10 +40,10 @@ double TimedOpen();
 benchsupport::TimedRun OnFreshWindow(void (*work)(TEditForm* window));
 
 // Registers a ratio measured after the benchmarks: job against floor, run
-// interleaved, with its goal (0 for none: printed for information). Call
-// from a static initializer.
+// interleaved as plan says, with its goal (0 for none: printed for
+// information). Call from a static initializer.
 bool RegisterRatio(const char* what, benchsupport::TimedRun job, benchsupport::TimedRun floor,
-                   double goal);
+                   double goal, benchsupport::RatioPlan plan = {});
 
 // Registers a line printed after the ratios: what is measured, computed then.
 bool RegisterReport(void (*print)());

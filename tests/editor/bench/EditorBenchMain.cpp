@@ -72,6 +72,7 @@ struct Ratio {
   benchsupport::TimedRun job;
   benchsupport::TimedRun floor;
   double goal;
+  benchsupport::RatioPlan plan;
 };
 
 std::vector<Ratio>& Ratios() {
@@ -169,8 +170,8 @@ void TearDownBenchEnvironment() {
 }
 
 bool RegisterRatio(const char* what, benchsupport::TimedRun job, benchsupport::TimedRun floor,
-                   double goal) {
-  Ratios().push_back({what, std::move(job), std::move(floor), goal});
+                   double goal, benchsupport::RatioPlan plan) {
+  Ratios().push_back({what, std::move(job), std::move(floor), goal, plan});
   return true;
 }
 
@@ -189,7 +190,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   for (const Ratio& ratio : Ratios()) {
     if (std::string(ratio.what).find(ratioFilter) == std::string::npos) continue;
-    benchsupport::MeasureAndPrintRatio(ratio.what, ratio.job, ratio.floor, ratio.goal);
+    benchsupport::MeasureAndPrintRatio(ratio.what, ratio.job, ratio.floor, ratio.goal, ratio.plan);
   }
   for (void (*print)() : Reports()) print();
   TearDownBenchEnvironment();

@@ -4,8 +4,8 @@
 // of the same size that shows a table widget with the same visible cell texts
 // in the same font (goal: at most 1.5 times), each from process start to its
 // first paint, in fresh processes of this program (the children below) run in
-// turn. Also printed, for information: the first open of the full list in a
-// fresh process, from five such processes.
+// turn, the fastest of 15 of each. Also printed, for information: the first
+// open of the full list in a fresh process, from five such processes.
 //
 // The start-up child does what the editor's own start does (the guarded
 // application, the single-instance mark, the start-up forms, showing the main
@@ -235,7 +235,9 @@ const bool startRatio = RegisterRatio(
     [] {
       return RunChild({kFloorChild, StartFloorDescription()}, "shown");
     },
-    1.5);
+    1.5,
+    // Whole processes vary more from run to run than work inside one does.
+    benchsupport::RatioPlan{15, 3, 2});
 
 // "fastest a, median b, slowest c ms" of the values.
 void PrintSpread(const char* what, std::vector<double> values) {
