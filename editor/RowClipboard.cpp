@@ -55,6 +55,16 @@ bool InsertRowsKeepingChannels(TStringGrid& grid, int at,
   return true;
 }
 
+bool InsertRowsKeepingChannels(TStringGrid& grid, int at, const programlist::CellGrid& source,
+                               int first, int count) {
+  if (programlist::InsertLosesChannels(grid.Grid(), at, source, first, count)) {
+    ShowNotice(12);
+    return false;
+  }
+  grid.Grid().InsertRowsOf(at, source, first, count);
+  return true;
+}
+
 void CopyRows() {
   TEditForm* active = FrameForm->ActiveEditor();
   if (active == nullptr) return;
@@ -105,7 +115,7 @@ void PasteRows() {
   }
   const int count = ClipboardLastRow - ClipboardFirstRow + 1;
   if (InsertRowsKeepingChannels(*grid, grid->Selection().Top,
-                                FrameForm->RowClipboardGrid()->Grid().CopyRows(0, count))) {
+                                FrameForm->RowClipboardGrid()->Grid(), 0, count)) {
     RenumberRearranged(*grid);
   }
 }

@@ -62,6 +62,24 @@ void CellGrid::InsertRows(int at, std::vector<CellRow>&& rows) {
   InsertRowsFrom(at, rows);
 }
 
+void CellGrid::InsertRowsOf(int at, const CellGrid& source, int first, int count) {
+  assert(&source != this && at >= 0 && at < rowCount_);
+  assert(first >= 0 && count >= 0 && first + count <= source.rowCount_);
+  const int kept = std::min(count, rowCount_ - at);
+  if (kept <= 0) return;
+  std::move_backward(RowBegin(at), RowBegin(rowCount_ - kept), RowBegin(rowCount_));
+  for (int i = 0; i < kept; ++i) {
+    for (int col = 0; col < colCount_; ++col) {
+      std::string& cell = cells_[Index(col, at + i)];
+      if (col < source.colCount_) {
+        cell = source.Cell(col, first + i);
+      } else {
+        cell.clear();
+      }
+    }
+  }
+}
+
 void CellGrid::RemoveRows(int at, int count) {
   assert(at >= 0 && at < rowCount_ && count >= 0);
   count = std::min(count, rowCount_ - at);
