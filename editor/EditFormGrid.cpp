@@ -16,6 +16,10 @@
 #include <QPainter>
 #include <QStaticText>
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 using programlist::colEpg;
 using programlist::colFav;
 using programlist::colName;
@@ -33,18 +37,44 @@ const QColor kBlack(0, 0, 0);
 const QColor kSilver(192, 192, 192);
 constexpr int kFrameWidth = 2;
 
-// A 3D frame kFrameWidth pixels wide along the inside of rect.
+// The lines of ring i of a 3D frame along the inside of rect: top and left,
+// then bottom and right.
+std::pair<std::array<QLine, 2>, std::array<QLine, 2>> FrameRing(const QRect& rect, int i) {
+  const QRect r = rect.adjusted(i, i, -i, -i);
+  return {{QLine(r.left(), r.top(), r.right(), r.top()),
+           QLine(r.left(), r.top(), r.left(), r.bottom())},
+          {QLine(r.left(), r.bottom(), r.right(), r.bottom()),
+           QLine(r.right(), r.top(), r.right(), r.bottom())}};
+}
+
+// A 3D frame kFrameWidth pixels wide along the inside of rect, each ring's
+// bottom and right lines over its top and left ones. Where the rings do not
+// touch each other (a rectangle large enough), the lines of one colour go in
+// one call.
 void DrawFrame3D(QPainter& canvas, const QRect& rect, const QColor& topLeft,
                  const QColor& bottomRight) {
-  for (int i = 0; i < kFrameWidth; ++i) {
-    const QRect r = rect.adjusted(i, i, -i, -i);
-    canvas.setPen(topLeft);
-    canvas.drawLine(r.left(), r.top(), r.right(), r.top());
-    canvas.drawLine(r.left(), r.top(), r.left(), r.bottom());
-    canvas.setPen(bottomRight);
-    canvas.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    canvas.drawLine(r.right(), r.top(), r.right(), r.bottom());
+  constexpr int kSmallest = 2 * kFrameWidth - 1;
+  if (rect.width() < kSmallest || rect.height() < kSmallest) {
+    for (int i = 0; i < kFrameWidth; ++i) {
+      const auto [upper, lower] = FrameRing(rect, i);
+      canvas.setPen(topLeft);
+      canvas.drawLines(upper.data(), 2);
+      canvas.setPen(bottomRight);
+      canvas.drawLines(lower.data(), 2);
+    }
+    return;
   }
+  std::array<QLine, 2 * kFrameWidth> upper;
+  std::array<QLine, 2 * kFrameWidth> lower;
+  for (int i = 0; i < kFrameWidth; ++i) {
+    const auto [ringUpper, ringLower] = FrameRing(rect, i);
+    std::copy(ringUpper.begin(), ringUpper.end(), upper.begin() + 2 * i);
+    std::copy(ringLower.begin(), ringLower.end(), lower.begin() + 2 * i);
+  }
+  canvas.setPen(topLeft);
+  canvas.drawLines(upper.data(), 2 * kFrameWidth);
+  canvas.setPen(bottomRight);
+  canvas.drawLines(lower.data(), 2 * kFrameWidth);
 }
 
 // Background and text colour of a data cell, by the first rule that applies.
@@ -118,14 +148,16 @@ const QStaticText& LaidOutText(const std::string& text, const QFont& font) {
     cache.Texts.clear();
     cache.Font = font;
   }
-  const QByteArray key = QByteArray::fromStdString(text);
-  auto it = cache.Texts.find(key);
+  // Looked up over the cell's own bytes; only a text laid out anew gets a key
+  // of its own.
+  const qsizetype size = static_cast<qsizetype>(text.size());
+  auto it = cache.Texts.find(QByteArray::fromRawData(text.data(), size));
   if (it == cache.Texts.end()) {
     QStaticText laidOut(AnsiToQString(text));
     laidOut.setTextFormat(Qt::PlainText);
     laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
     laidOut.prepare(QTransform(), font);
-    it = cache.Texts.insert(key, laidOut);
+    it = cache.Texts.insert(QByteArray(text.data(), size), laidOut);
   }
   return *it;
 }

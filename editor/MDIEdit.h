@@ -181,6 +181,10 @@ void DeleteRows();
 // whether the rows went in.
 bool InsertRowsKeepingChannels(TStringGrid& grid, int at,
                                std::vector<programlist::CellRow> rows);
+// The same with count rows of source from its row first on, copied straight
+// from there.
+bool InsertRowsKeepingChannels(TStringGrid& grid, int at, const programlist::CellGrid& source,
+                               int first, int count);
 // Numbers a list grid's rows again after they changed order, and tells
 // whoever holds on to one of its rows.
 void RenumberRearranged(TStringGrid& grid);

@@ -73,10 +73,6 @@ TFrameForm::TFrameForm(QWidget* owner) : QMainWindow(owner) {
   CreateStartScreen();
   CreateMenus();
   ConnectMenus();
-  AblageGrid = new TStringGrid(programlist::kChannelColumnCount, programlist::kChannelGridRowCount,
-                               "AblageGrid", this);
-  AblageGrid->hide();
-  AblageGrid->setEnabled(false);
   OpenFileDialog.Filter = "Text files (*.txt);;All files (*)";
   SaveDialog1.Filter = OpenFileDialog.Filter;
   SaveDialog1.DefaultExt = "txt";
@@ -105,6 +101,16 @@ TFrameForm::TFrameForm(QWidget* owner) : QMainWindow(owner) {
   if (ApplyTexts(SetFrameTextsGerman, SetFrameTextsEnglish)) {
     (Language == 1 ? SpeedBt_deu : SpeedBt_eng)->SetDown(true);
   }
+}
+
+TStringGrid* TFrameForm::RowClipboardGrid() {
+  if (AblageGrid == nullptr) {
+    AblageGrid = new TStringGrid(programlist::kChannelColumnCount,
+                                 programlist::kChannelGridRowCount, "AblageGrid", this);
+    AblageGrid->hide();
+    AblageGrid->setEnabled(false);
+  }
+  return AblageGrid;
 }
 
 TFrameForm::~TFrameForm() {

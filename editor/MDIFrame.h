@@ -41,6 +41,9 @@ class TFrameForm : public QMainWindow {
   explicit TFrameForm(QWidget* owner = nullptr);
   ~TFrameForm() override;
 
+  // AblageGrid, made on the first call.
+  TStringGrid* RowClipboardGrid();
+
   // --- components ---------------------------------------------------------
   QMdiArea* MDIClient;        // client area hosting the list windows
   QFrame* Panel1;             // start screen
@@ -49,7 +52,9 @@ class TFrameForm : public QMainWindow {
   QLabel* Label1;             // version label
   TSpeedButton* SpeedBt_deu;  // start-screen flag buttons, group 1
   TSpeedButton* SpeedBt_eng;
-  TStringGrid* AblageGrid;  // the row clipboard shared by all list windows (hidden)
+  // The row clipboard shared by all list windows (hidden). Made by the first
+  // copy (RowClipboardGrid): a start has no use for its 2000 rows.
+  TStringGrid* AblageGrid = nullptr;
   TOpenDialog OpenFileDialog;
   TSaveDialog SaveDialog1;
 

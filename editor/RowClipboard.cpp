@@ -55,6 +55,16 @@ bool InsertRowsKeepingChannels(TStringGrid& grid, int at,
   return true;
 }
 
+bool InsertRowsKeepingChannels(TStringGrid& grid, int at, const programlist::CellGrid& source,
+                               int first, int count) {
+  if (programlist::InsertLosesChannels(grid.Grid(), at, source, first, count)) {
+    ShowNotice(12);
+    return false;
+  }
+  grid.Grid().InsertRowsOf(at, source, first, count);
+  return true;
+}
+
 void CopyRows() {
   TEditForm* active = FrameForm->ActiveEditor();
   if (active == nullptr) return;
@@ -72,7 +82,7 @@ void CopyRows() {
   ClipboardLastRow = rows.Bottom;
   // Copied cell by cell into the clipboard's own room, which its earlier
   // rows left behind: no row of copies made on the way, and nothing shifted.
-  programlist::CellGrid& clipboard = FrameForm->AblageGrid->Grid();
+  programlist::CellGrid& clipboard = FrameForm->RowClipboardGrid()->Grid();
   const programlist::CellGrid& source = grid->Grid();
   const int count = std::min(rows.Bottom - rows.Top + 1, clipboard.RowCount());
   const int columns = clipboard.ColCount();
@@ -105,7 +115,7 @@ void PasteRows() {
   }
   const int count = ClipboardLastRow - ClipboardFirstRow + 1;
   if (InsertRowsKeepingChannels(*grid, grid->Selection().Top,
-                                FrameForm->AblageGrid->Grid().CopyRows(0, count))) {
+                                FrameForm->RowClipboardGrid()->Grid(), 0, count)) {
     RenumberRearranged(*grid);
   }
 }

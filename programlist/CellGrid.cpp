@@ -19,16 +19,30 @@ std::vector<CellRow> CellGrid::CopyRows(int first, int count) const {
 
 void CellGrid::ArrangeRowsFrom(int first, const std::vector<int>& rows) {
   assert(first >= 0 && first <= rowCount_);
-  // Into a fresh set of cells, each moved once; the rows left out end empty.
-  std::vector<std::string> arranged(cells_.size());
-  std::move(RowBegin(0), RowBegin(first), arranged.begin());
-  auto to = arranged.begin() + static_cast<std::ptrdiff_t>(first) * colCount_;
-  for (int row : rows) {
+  // In place, row by row from first down: each row is swapped once into its
+  // slot, so no second set of cells is made (a fresh one would cost as much
+  // in new memory as the arranging itself).
+  const int kept = std::min(static_cast<int>(rows.size()), rowCount_ - first);
+  std::vector<int> slotOf(static_cast<size_t>(rowCount_));  // where each row now lies
+  std::vector<int> rowIn(static_cast<size_t>(rowCount_));   // which row now lies in a slot
+  for (int row = 0; row < rowCount_; ++row)
+    slotOf[static_cast<size_t>(row)] = rowIn[static_cast<size_t>(row)] = row;
+  for (int i = 0; i < kept; ++i) {
+    const int row = rows[static_cast<size_t>(i)];
     assert(row >= first && row < rowCount_);
-    if (to == arranged.end()) break;  // more rows than room: the rest are dropped
-    to = std::move(RowBegin(row), RowBegin(row + 1), to);
+    const int slot = first + i;
+    const int from = slotOf[static_cast<size_t>(row)];
+    if (from == slot) continue;
+    std::swap_ranges(RowBegin(slot), RowBegin(slot + 1), RowBegin(from));
+    const int displaced = rowIn[static_cast<size_t>(slot)];
+    rowIn[static_cast<size_t>(from)] = displaced;
+    slotOf[static_cast<size_t>(displaced)] = from;
+    rowIn[static_cast<size_t>(slot)] = row;
+    slotOf[static_cast<size_t>(row)] = slot;
   }
-  cells_.swap(arranged);
+  // The rows left out end empty.
+  std::for_each(RowBegin(first + kept), RowBegin(rowCount_),
+                [](std::string& cell) { cell.clear(); });
 }
 
 template <typename Rows>
@@ -60,6 +74,24 @@ void CellGrid::InsertRows(int at, const std::vector<CellRow>& rows) {
 
 void CellGrid::InsertRows(int at, std::vector<CellRow>&& rows) {
   InsertRowsFrom(at, rows);
+}
+
+void CellGrid::InsertRowsOf(int at, const CellGrid& source, int first, int count) {
+  assert(&source != this && at >= 0 && at < rowCount_);
+  assert(first >= 0 && count >= 0 && first + count <= source.rowCount_);
+  const int kept = std::min(count, rowCount_ - at);
+  if (kept <= 0) return;
+  std::move_backward(RowBegin(at), RowBegin(rowCount_ - kept), RowBegin(rowCount_));
+  for (int i = 0; i < kept; ++i) {
+    for (int col = 0; col < colCount_; ++col) {
+      std::string& cell = cells_[Index(col, at + i)];
+      if (col < source.colCount_) {
+        cell = source.Cell(col, first + i);
+      } else {
+        cell.clear();
+      }
+    }
+  }
 }
 
 void CellGrid::RemoveRows(int at, int count) {

@@ -71,6 +71,9 @@ class CellGrid {
   void InsertRows(int at, const std::vector<CellRow>& rows);
   // The same, taking the texts over from rows instead of copying them.
   void InsertRows(int at, std::vector<CellRow>&& rows);
+  // The same with copies of count rows of another grid, from its row first
+  // on, made straight into this grid's cells (no row copies on the way).
+  void InsertRowsOf(int at, const CellGrid& source, int first, int count);
 
   // Removes count rows at row at: the rows below move up by count, and the
   // last count rows become empty. A count reaching past the last row removes

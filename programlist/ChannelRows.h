@@ -16,5 +16,9 @@ namespace programlist {
 // a channel: push a named row of the grid past the last row, or drop a named
 // new row that would land past it. at must lie inside the grid.
 bool InsertLosesChannels(const CellGrid& grid, int at, const std::vector<CellRow>& rows);
+// The same for inserting count rows of source from its row first on, as
+// CellGrid::InsertRowsOf does.
+bool InsertLosesChannels(const CellGrid& grid, int at, const CellGrid& source, int first,
+                         int count);
 
 }  // namespace programlist

@@ -3,15 +3,32 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "programlist/ChannelColumn.h"
 #include "programlist/RecordParser.h"
+#include "programlist/SpareBuffers.h"
 #include "programlist/TextLines.h"
 #include "programlist/ValueTables.h"
 
 namespace programlist {
 namespace {
+
+// Where a ListTarget gathers its channels' cells: their texts one after the
+// other, with each cell's size. Kept from one read to the next (SpareBuffers).
+struct GatheredCells {
+  std::unique_ptr<char[]> texts;  // not zeroed: only what was written is read
+  size_t textCapacity = 0;
+  std::vector<uint32_t> sizes;    // each kept cell's size, in order
+  std::vector<size_t> longCells;  // indexes into sizes of the cells over kInPlaceBytes
+
+  size_t Bytes() const {
+    return textCapacity + sizes.capacity() * sizeof(uint32_t) +
+           longCells.capacity() * sizeof(size_t);
+  }
+};
+using SpareGatheredCells = SpareBuffers<GatheredCells, 2>;
 
 // The channels of one grid gathered by this call, with its own row and FAV
 // counters. Their cells are kept as one text, one after the other, so that a
@@ -19,7 +36,18 @@ namespace {
 class ListTarget {
  public:
   ListTarget(const CellGrid& grid, ListReadCounts& counts)
-      : counts_(counts), lastRow_(std::min(kMaxChannelsPerGrid, grid.RowCount() - 1)) {}
+      : counts_(counts),
+        lastRow_(std::min(kMaxChannelsPerGrid, grid.RowCount() - 1)),
+        kept_(SpareGatheredCells::Take()) {
+    kept_->sizes.clear();
+    kept_->longCells.clear();
+  }
+  ~ListTarget() {
+    const size_t bytes = kept_->Bytes();
+    SpareGatheredCells::GiveBack(std::move(kept_), bytes);
+  }
+  ListTarget(const ListTarget&) = delete;
+  ListTarget& operator=(const ListTarget&) = delete;
 
   // Keeps the channel for the next row; drops it when the grid is full, and
   // clears its flags once this call has kept the allowed number of FAVs.
@@ -28,12 +56,15 @@ class ListTarget {
       ++counts_.dropped;
       return;
     }
+    // Measured once: every channel is checked.
+    static const std::string_view yes = kFlagYes;
+    static const std::string_view no = kFlagNo;
     if (favCount_ >= kMaxFavouritesPerGrid) {
-      if (record.cells[colFav] == kFlagYes) ++counts_.demoted;
-      record.cells[colFav] = kFlagNo;
-      record.cells[colEpg] = kFlagNo;
+      if (record.cells[colFav] == yes) ++counts_.demoted;
+      record.cells[colFav] = no;
+      record.cells[colEpg] = no;
     }
-    if (record.cells[colFav] == kFlagYes) ++favCount_;
+    if (record.cells[colFav] == yes) ++favCount_;
     Keep(record);
     ++counts_.placed;
   }
@@ -41,10 +72,10 @@ class ListTarget {
   // Makes room in the grid's cells for the kept channels, leaving their texts
   // as they are; this is the step that can run out of memory.
   void MakeRoomIn(CellGrid& grid) const {
-    for (const size_t cell : longCells_) {
+    for (const size_t cell : kept_->longCells) {
       const int row = static_cast<int>(cell / kCellsPerChannel) + 1;
       const int col = static_cast<int>(cell % kCellsPerChannel) + kFirstDataColumn;
-      grid.ReserveCell(col, row, sizes_[cell]);
+      grid.ReserveCell(col, row, kept_->sizes[cell]);
     }
   }
 
@@ -64,39 +95,53 @@ class ListTarget {
   // hold at least this much in place).
   static constexpr size_t kInPlaceBytes = 15;
 
-  // Appends the channel's cells to texts_ and their sizes to sizes_.
+  // Appends the channel's cells to the texts and their sizes to the sizes.
   void Keep(const RecordCells& record) {
-    if (sizes_.empty()) {
+    GatheredCells& kept = *kept_;
+    if (kept.sizes.empty()) {
       // Room for a full grid of typical channels, made once.
-      sizes_.reserve(static_cast<size_t>(lastRow_) * kCellsPerChannel);
-      texts_.resize(static_cast<size_t>(lastRow_) * kTypicalChannelBytes);
+      kept.sizes.reserve(static_cast<size_t>(lastRow_) * kCellsPerChannel);
+      Grow(static_cast<size_t>(lastRow_) * kTypicalChannelBytes);
     }
     size_t bytes = 0;
     for (int col = kFirstDataColumn; col <= kLastDataColumn; ++col)
       bytes += record.cells[static_cast<size_t>(col)].size();
-    if (texts_.size() - used_ < bytes) texts_.resize(std::max(2 * texts_.size(), used_ + bytes));
+    if (kept.textCapacity - used_ < bytes) Grow(std::max(2 * kept.textCapacity, used_ + bytes));
     // Copies into room already made: one size check a channel, not one a cell.
+    char* texts = kept.texts.get();
     for (int col = kFirstDataColumn; col <= kLastDataColumn; ++col) {
       const std::string_view cell = record.cells[static_cast<size_t>(col)];
       // An empty field's view may have no data, which memcpy must not get.
-      if (!cell.empty()) std::memcpy(&texts_[used_], cell.data(), cell.size());
+      if (!cell.empty()) std::memcpy(texts + used_, cell.data(), cell.size());
       used_ += cell.size();
       // Every string holds a short text in place; only longer ones may need
       // room made in the grid.
-      if (cell.size() > kInPlaceBytes) longCells_.push_back(sizes_.size());
-      sizes_.push_back(static_cast<uint32_t>(cell.size()));
+      if (cell.size() > kInPlaceBytes) kept.longCells.push_back(kept.sizes.size());
+      kept.sizes.push_back(static_cast<uint32_t>(cell.size()));
     }
+  }
+
+  // Makes the texts' room at least `bytes`, keeping what is in use.
+  void Grow(size_t bytes) {
+    GatheredCells& kept = *kept_;
+    if (kept.textCapacity >= bytes) return;
+    std::unique_ptr<char[]> larger(new char[bytes]);
+    if (used_ > 0) std::memcpy(larger.get(), kept.texts.get(), used_);
+    kept.texts = std::move(larger);
+    kept.textCapacity = bytes;
   }
 
   // Calls visit(col, row, text) for each kept cell, rows from 1 on.
   template <class Visit>
   void ForEachKeptCell(Visit visit) const {
+    const char* texts = kept_->texts.get();
+    const std::vector<uint32_t>& sizes = kept_->sizes;
     size_t at = 0;
     size_t cell = 0;
-    for (int row = 1; cell < sizes_.size(); ++row) {
+    for (int row = 1; cell < sizes.size(); ++row) {
       for (int col = kFirstDataColumn; col <= kLastDataColumn; ++col, ++cell) {
-        visit(col, row, std::string_view(texts_.data() + at, sizes_[cell]));
-        at += sizes_[cell];
+        visit(col, row, std::string_view(texts + at, sizes[cell]));
+        at += sizes[cell];
       }
     }
   }
@@ -104,10 +149,8 @@ class ListTarget {
   ListReadCounts& counts_;
   const int lastRow_;
   int favCount_ = 0;
-  std::string texts_;            // the kept cells' texts, channel by channel
-  size_t used_ = 0;              // bytes of texts_ in use
-  std::vector<uint32_t> sizes_;  // each kept cell's size, in the same order
-  std::vector<size_t> longCells_;  // indexes into sizes_ of the cells over kInPlaceBytes
+  std::unique_ptr<GatheredCells> kept_;
+  size_t used_ = 0;  // bytes of the kept texts in use
 };
 
 bool HoldsText(std::string_view line) {

@@ -158,10 +158,13 @@ bool TakeTuningFields(const Fields& f, RecordCells& record) {
 // gives QIV "ja"; any other QIV with FAV 1 is "nein", so both cells always
 // hold texts the rest of the program knows.
 void TakeFlags(std::string_view fav, std::string_view qiv, RecordCells& record) {
+  // Measured once: every line takes one of the two.
+  static const std::string_view yes = kFlagYes;
+  static const std::string_view no = kFlagNo;
   const bool favourite = LeadingDigitsValue(fav) != 0;
   const bool guide = favourite && LeadingDigitsValue(qiv) == 1;
-  record.cells[colFav] = favourite ? kFlagYes : kFlagNo;
-  record.cells[colEpg] = guide ? kFlagYes : kFlagNo;
+  record.cells[colFav] = favourite ? yes : no;
+  record.cells[colEpg] = guide ? yes : no;
 }
 
 // Fills the bouquet cells from fields 14 and 15. The number field carries a
@@ -196,10 +199,14 @@ std::string CollapseBlanks(const std::string& line) {
 }
 
 bool ParseRecordCells(std::string_view line, RecordCells& record) {
-  FieldCutter cutter(line);
-  Fields f;
-  for (int i = 0; i < kQiv; ++i) f[static_cast<size_t>(i)] = cutter.CutAtBlank();
-  for (int i = kQiv; i < kFieldCount; ++i) f[static_cast<size_t>(i)] = cutter.CutAtQuote();
+  FieldCutter c(line);
+  // Built in one go, in field order (a braced list runs left to right): a
+  // default-made array would be zeroed first, on every line, for nothing.
+  const Fields f = {c.CutAtBlank(), c.CutAtBlank(), c.CutAtBlank(), c.CutAtBlank(), c.CutAtBlank(),
+                    c.CutAtBlank(), c.CutAtBlank(), c.CutAtBlank(), c.CutAtBlank(), c.CutAtBlank(),
+                    c.CutAtBlank(), c.CutAtQuote(), c.CutAtQuote(), c.CutAtQuote(), c.CutAtQuote()};
+  static_assert(kQiv == 11 && kFieldCount == 15,
+                "fields 1 to 11 are cut at blanks, 12 to 15 at quotes");
 
   if (!TakeTuningFields(f, record)) return false;
   if (!IsWholeNumberInRange(f[kFav], 0, 1)) return false;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "programlist/Errors.h"
+#include "programlist/SpareBuffers.h"
 
 namespace programlist {
 
@@ -56,6 +57,19 @@ int LoadFileBytes(const std::string& path, std::string& bytes) {
   return reason;
 }
 
+namespace {
+
+// One block as ReadFileBlocks reads it; not zeroed first: read() fills what
+// is used, and zeroing a block per call would cost as much as a sizeable part
+// of reading a list.
+struct ReadBlock {
+  ReadBlock() : bytes(new char[kReadBlockBytes]) {}
+  char* get() const { return bytes.get(); }
+  std::unique_ptr<char[]> bytes;
+};
+
+}  // namespace
+
 int ReadFileBlocks(const std::string& path,
                    const std::function<bool(std::string_view block, uint64_t fileSize)>& onBlock) {
   int reason = 0;
@@ -63,14 +77,14 @@ int ReadFileBlocks(const std::string& path,
   if (fd < 0) return reason;
   struct stat info {};
   const uint64_t size = fstat(fd, &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
+  // Kept for the next read when done (SpareBuffers).
+  std::unique_ptr<ReadBlock> buffer;
   try {
-    // Not zeroed first: read() fills what is used, and zeroing a block per
-    // call would cost as much as a sizeable part of reading a list.
-    const std::unique_ptr<char[]> buffer(new char[kReadBlockBytes]);
+    buffer = SpareBuffers<ReadBlock, 1>::Take();
     for (;;) {
-      const ssize_t got = read(fd, buffer.get(), kReadBlockBytes);
+      const ssize_t got = read(fd, buffer->get(), kReadBlockBytes);
       if (got > 0) {
-        if (!onBlock(std::string_view(buffer.get(), static_cast<size_t>(got)), size)) break;
+        if (!onBlock(std::string_view(buffer->get(), static_cast<size_t>(got)), size)) break;
       } else if (got == 0) {
         break;
       } else if (errno != EINTR) {
@@ -80,9 +94,11 @@ int ReadFileBlocks(const std::string& path,
     }
   } catch (...) {
     close(fd);
+    if (buffer) SpareBuffers<ReadBlock, 1>::GiveBack(std::move(buffer), kReadBlockBytes);
     throw;
   }
   close(fd);
+  SpareBuffers<ReadBlock, 1>::GiveBack(std::move(buffer), kReadBlockBytes);
   return reason;
 }
 

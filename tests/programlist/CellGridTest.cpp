@@ -58,6 +58,32 @@ TEST(CellGridRows, InsertPushesTheLastRowsOutAndDropsWhatDoesNotFit) {
   }
 }
 
+TEST(CellGridRows, InsertOfAnotherGridsRowsCopiesThemAsAnInsertOfTheirCopies) {
+  struct Case {
+    int at;
+    int first;
+    int count;
+  };
+  const Case cases[] = {{1, 0, 1}, {2, 3, 2}, {5, 1, 2}, {1, 0, 6}, {0, 2, 0}, {3, 4, 2}};
+  const CellGrid source = LabelledGrid(6);
+  for (const Case& c : cases) {
+    CellGrid expected = LabelledGrid(6);
+    expected.InsertRows(c.at, source.CopyRows(c.first, c.count));
+    CellGrid grid = LabelledGrid(6);
+    grid.InsertRowsOf(c.at, source, c.first, c.count);
+    EXPECT_EQ(Labels(grid), Labels(expected))
+        << "at " << c.at << " first " << c.first << " count " << c.count;
+  }
+  // A narrower source leaves the further columns empty.
+  CellGrid narrow(2, 2);
+  narrow.SetCell(1, 1, "n1");
+  CellGrid grid = LabelledGrid(3);
+  grid.InsertRowsOf(1, narrow, 1, 1);
+  EXPECT_EQ(grid.Cell(1, 1), "n1");
+  EXPECT_EQ(grid.Cell(2, 1), "");
+  EXPECT_EQ(grid.Cell(1, 2), "r1");
+}
+
 TEST(CellGridRows, InsertFillsShortRowsWithEmptyCells) {
   CellGrid grid = LabelledGrid(3);
   grid.InsertRows(1, {{"7"}});

@@ -49,6 +49,12 @@ TEST(ChannelRows, AnInsertLosesChannelsOnlyWhenANamedRowWouldLeaveTheGrid) {
     const CellGrid grid = GridWithChannelsIn(c.channels);
     EXPECT_EQ(InsertLosesChannels(grid, c.at, NewRows(c.inserted)), c.loses)
         << "at " << c.at << " inserting " << c.inserted;
+    // The same rows taken from another grid, after a first row left out.
+    CellGrid source(kChannelColumnCount, static_cast<int>(c.inserted.size()) + 2);
+    source.InsertRows(1, NewRows(c.inserted));
+    EXPECT_EQ(InsertLosesChannels(grid, c.at, source, 1, static_cast<int>(c.inserted.size())),
+              c.loses)
+        << "at " << c.at << " inserting " << c.inserted << " from a grid";
   }
 }
 

@@ -1,7 +1,8 @@
-// The editor benchmarks' program: the shared environment, the reporter that
-// keeps each benchmark's fastest repetition, and the ratio lines. Started
-// with one of the child arguments (see StartupBenchmark.cpp), it is instead
-// one fresh process that times one start-up step and prints it.
+// The editor benchmarks' program: the shared environment, the benchmarks of
+// Google Benchmark, then the ratios, each measured interleaved, then the
+// printed reports. --ratio_filter=TEXT measures only the ratios whose
+// description holds TEXT. Started with one of the child arguments (see
+// StartupBenchmark.cpp), it is instead one fresh process of a start-up.
 #include "EditorBench.h"
 
 #include "editor/MDIEdit.h"
@@ -9,21 +10,22 @@
 #include "editor/WinMain.h"
 #include "platform/Application.h"
 #include "platform/ProgramFolder.h"
+#include "platform/StringGrid.h"
 #include "programlist/ChannelColumn.h"
 #include "tests/support/TestApplication.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QFile>
-#include <QImage>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,9 +58,7 @@ struct Environment {
     FrameForm->resize(1024, 768);
     FrameForm->show();
   }
-  ~Environment() {
-    DestroyStartupForms();
-  }
+  ~Environment() { DestroyStartupForms(); }
 
   std::unique_ptr<QTemporaryDir> dir;
   QString listPath;
@@ -66,16 +66,13 @@ struct Environment {
 };
 
 Environment* environment = nullptr;
-class RatioReporter;
-RatioReporter* reporterInUse = nullptr;
-// Windows paint into this one reused image, as into a backing store.
-QImage canvas;
 
 struct Ratio {
-  const char* numerator;
-  const char* denominator;
   const char* what;
+  benchsupport::TimedRun job;
+  benchsupport::TimedRun floor;
   double goal;
+  benchsupport::RatioPlan plan;
 };
 
 std::vector<Ratio>& Ratios() {
@@ -88,25 +85,29 @@ std::vector<void (*)()>& Reports() {
   return reports;
 }
 
-// Shows the usual table and keeps each benchmark's fastest repetition: the
-// machine's other work only ever adds time, so the minimum is the fairest.
-// Every benchmark runs its work once untimed before its timed loop, so each
-// repetition is a warmed-up run.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Tells whether a widget has been painted since the last look.
+class PaintWatch : public QObject {
  public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration) continue;
-      const std::string name = run.run_name.function_name;
-      const double time = run.GetAdjustedRealTime();  // in the benchmark's unit, ms here
-      if (!fastest.count(name) || time < fastest[name]) fastest[name] = time;
-      ++repetitions[name];
-    }
-    ConsoleReporter::ReportRuns(runs);
+  bool TakePainted() { return std::exchange(painted_, false); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted_ = true;
+    return QObject::eventFilter(watched, event);
   }
-  std::map<std::string, double> fastest;
-  std::map<std::string, int> repetitions;
+
+ private:
+  bool painted_ = false;
 };
+
+// The text after "--ratio_filter=" among the arguments, or "".
+std::string RatioFilter(int argc, char** argv) {
+  constexpr char kFlag[] = "--ratio_filter=";
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], kFlag, sizeof kFlag - 1) == 0) return argv[i] + sizeof kFlag - 1;
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -114,10 +115,10 @@ const QString& FullListPath() {
   return environment->listPath;
 }
 
-void Paint(TEditForm* window) {
-  if (canvas.size() != window->size())
-    canvas = QImage(window->size(), QImage::Format_ARGB32_Premultiplied);
-  window->render(&canvas);
+void Paint(TEditForm*) {
+  // A layout handled may post further updates: two passes take both.
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
 }
 
 TEditForm* OpenAndPaint() {
@@ -125,20 +126,38 @@ TEditForm* OpenAndPaint() {
   environment->application.QueueFileName(environment->listPath);
   FrameForm->Open1Click(nullptr);
   TEditForm* window = FrameForm->ActiveEditor();
+  PaintWatch watch;
+  window->Programmliste->viewport()->installEventFilter(&watch);
   Paint(window);
+  window->Programmliste->viewport()->removeEventFilter(&watch);
+  if (!watch.TakePainted()) {
+    std::fprintf(stderr, "the list window's grid was not painted\n");
+    std::exit(1);
+  }
   return window;
 }
 
 void CloseWindow(TEditForm* window) {
+  window->Tag = 0;  // closes without asking
   window->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
 }
 
-double FastestMs(const char* name) {
-  if (reporterInUse == nullptr) return -1;
-  const auto found = reporterInUse->fastest.find(name);
-  return found == reporterInUse->fastest.end() ? -1 : found->second;
+double TimedOpen() {
+  TEditForm* window = nullptr;
+  const double seconds = benchsupport::Seconds([&] { window = OpenAndPaint(); });
+  CloseWindow(window);
+  return seconds;
+}
+
+benchsupport::TimedRun OnFreshWindow(void (*work)(TEditForm* window)) {
+  return [work] {
+    TEditForm* window = OpenAndPaint();
+    const double seconds = benchsupport::Seconds([&] { work(window); });
+    CloseWindow(window);
+    return seconds;
+  };
 }
 
 void SetUpBenchEnvironment() {
@@ -150,8 +169,9 @@ void TearDownBenchEnvironment() {
   environment = nullptr;
 }
 
-bool RegisterRatio(const char* numerator, const char* denominator, const char* what, double goal) {
-  Ratios().push_back({numerator, denominator, what, goal});
+bool RegisterRatio(const char* what, benchsupport::TimedRun job, benchsupport::TimedRun floor,
+                   double goal, benchsupport::RatioPlan plan) {
+  Ratios().push_back({what, std::move(job), std::move(floor), goal, plan});
   return true;
 }
 
@@ -164,23 +184,15 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   if (const int child = RunStartupChild(argc, argv); child >= 0) return child;
   QApplication app(argc, argv);
+  const std::string ratioFilter = RatioFilter(argc, argv);
   benchmark::Initialize(&argc, argv);
   SetUpBenchEnvironment();
-  RatioReporter reporter;
-  reporterInUse = &reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::RunSpecifiedBenchmarks();
   for (const Ratio& ratio : Ratios()) {
-    const auto top = reporter.fastest.find(ratio.numerator);
-    const auto bottom = reporter.fastest.find(ratio.denominator);
-    if (top == reporter.fastest.end() || bottom == reporter.fastest.end()) continue;
-    char goal[64] = "";
-    if (ratio.goal > 0) std::snprintf(goal, sizeof goal, " (goal: at most %g)", ratio.goal);
-    std::printf("%s = %.3f ms / %.3f ms = %.2f%s; fastest of %d and %d warmed-up runs\n",
-                ratio.what, top->second, bottom->second, top->second / bottom->second, goal,
-                reporter.repetitions[ratio.numerator], reporter.repetitions[ratio.denominator]);
+    if (std::string(ratio.what).find(ratioFilter) == std::string::npos) continue;
+    benchsupport::MeasureAndPrintRatio(ratio.what, ratio.job, ratio.floor, ratio.goal, ratio.plan);
   }
   for (void (*print)() : Reports()) print();
-  reporterInUse = nullptr;
   TearDownBenchEnvironment();
   benchmark::Shutdown();
   return 0;

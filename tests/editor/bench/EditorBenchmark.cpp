@@ -1,6 +1,7 @@
 // What a list window costs: opening a full program list (1999 TV and 1999
 // radio channels) in a new list window until its grid has been painted, set
-// against reading the same file with the core alone (goal: at most 3 times),
+// against reading the same file with the core alone into a fresh pair of
+// grids (goal: at most 3 times),
 // and the resident memory one such window adds (goal: at most 8 MB). These
 // are warm opens; the first open in a fresh process, and the start with a
 // list on the command line, are timed by StartupBenchmark.cpp.
@@ -30,26 +31,13 @@ void CoreRead(const std::string& path) {
   benchmark::DoNotOptimize(tv.Cell(1, 1999).data());
 }
 
-void BM_CoreReadAlone(benchmark::State& state) {
-  const std::string path = QFile::encodeName(FullListPath()).toStdString();
-  CoreRead(path);  // warm-up, untimed
-  for (auto _ : state) CoreRead(path);
-}
-BENCHMARK(BM_CoreReadAlone)->Unit(benchmark::kMillisecond)->Repetitions(5);
-
-void BM_OpenInListWindowUntilPainted(benchmark::State& state) {
-  CloseWindow(OpenAndPaint());  // warm-up, untimed
-  for (auto _ : state) {
-    TEditForm* window = OpenAndPaint();
-    state.PauseTiming();
-    CloseWindow(window);
-    state.ResumeTiming();
-  }
-}
-BENCHMARK(BM_OpenInListWindowUntilPainted)->Unit(benchmark::kMillisecond)->Repetitions(5);
-
-const bool openRatio = RegisterRatio("BM_OpenInListWindowUntilPainted", "BM_CoreReadAlone",
-                                     "open in list window / core read", 3);
+const bool openRatio = RegisterRatio(
+    "open in list window until painted / core read into fresh grids", TimedOpen,
+    [] {
+      static const std::string path = QFile::encodeName(FullListPath()).toStdString();
+      return benchsupport::Seconds([] { CoreRead(path); });
+    },
+    3);
 
 // Resident set size in bytes, from the kernel's own count.
 long ResidentBytes() {

@@ -1,10 +1,9 @@
 // What preparing a report costs: the complete list of a full TV grid (1999
 // channels, all 56 pages, its pages kept compressed) with every option on
 // (grid lines, headings, header and footer on every page), set against the
-// floor of recording the same texts and lines, as that report's pages hold
-// them, through QPainter into one QPicture per page (goal: at most twice
-// that), and the memory the prepared report holds (goal: at most
-// 20 MB).
+// floor of copying the same texts and lines, as that report's pages hold
+// them, into plain vectors (goal: at most 3 times that), and the memory the
+// prepared report holds (goal: at most 20 MB).
 #include "EditorBench.h"
 
 #include "editor/MDIEdit.h"
@@ -15,8 +14,6 @@
 
 #include <benchmark/benchmark.h>
 #include <QCheckBox>
-#include <QPainter>
-#include <QPicture>
 
 #include <cstdio>
 #include <memory>
@@ -46,39 +43,16 @@ std::unique_ptr<TQRPreparedReport> PrepareCompleteList() {
   return report.Ausdruck1->Prepare();
 }
 
-void BM_PrepareCompleteList(benchmark::State& state) {
-  benchmark::DoNotOptimize(PrepareCompleteList()->PageCount());  // warm-up, untimed
-  for (auto _ : state) {
-    std::unique_ptr<TQRPreparedReport> pages = PrepareCompleteList();
-    benchmark::DoNotOptimize(pages->PageCount());
-  }
-}
-BENCHMARK(BM_PrepareCompleteList)->Unit(benchmark::kMillisecond)->Repetitions(5);
-
-// One text or line of a page as the floor draws it: in points (1/72 inch)
-// from the page's top-left corner.
-struct TRecordedItem {
-  bool IsLine;
-  QRectF Rect;  // a text's rectangle; a line from topLeft to bottomRight
-  QColor Color;
-  int Flags;
-  QString Text;
-};
-
 // The texts and lines of every page of the prepared complete list, unpacked
 // once, outside the timing.
-const std::vector<std::vector<TRecordedItem>>& TextsAndLines() {
-  static const std::vector<std::vector<TRecordedItem>> pages = [] {
-    constexpr double kPointsPerMm = 72 / 25.4;
+const std::vector<std::vector<TQRDrawItem>>& TextsAndLines() {
+  static const std::vector<std::vector<TQRDrawItem>> pages = [] {
     const std::unique_ptr<TQRPreparedReport> prepared = PrepareCompleteList();
-    std::vector<std::vector<TRecordedItem>> all;
+    std::vector<std::vector<TQRDrawItem>> all;
     for (int i = 0; i < prepared->PageCount(); ++i) {
-      std::vector<TRecordedItem>& items = all.emplace_back();
+      std::vector<TQRDrawItem>& items = all.emplace_back();
       for (const TQRDrawItem& item : prepared->Page(i).Items) {
-        if (item.Type == TQRDrawItem::Kind::Fill) continue;
-        const QRectF rect(item.Rect.topLeft() * kPointsPerMm, item.Rect.size() * kPointsPerMm);
-        items.push_back({item.Type == TQRDrawItem::Kind::Line, rect, QColor::fromRgb(item.Color),
-                         item.Flags, item.Text});
+        if (item.Type != TQRDrawItem::Kind::Fill) items.push_back(item);
       }
     }
     return all;
@@ -86,35 +60,39 @@ const std::vector<std::vector<TRecordedItem>>& TextsAndLines() {
   return pages;
 }
 
-void RecordTextsAndLines(const QFont& font) {
-  for (const std::vector<TRecordedItem>& page : TextsAndLines()) {
-    QPicture picture;
-    QPainter painter(&picture);
-    painter.setFont(font);
-    for (const TRecordedItem& item : page) {
-      painter.setPen(item.Color);
-      if (item.IsLine) {
-        painter.drawLine(item.Rect.topLeft(), item.Rect.bottomRight());
-      } else {
-        painter.drawText(item.Rect, item.Flags, item.Text);
-      }
+// Copies every text and line into plain vectors, a page each, each text into
+// memory of its own.
+void CopyTextsAndLines() {
+  std::vector<std::vector<TQRDrawItem>> copies;
+  copies.reserve(TextsAndLines().size());
+  for (const std::vector<TQRDrawItem>& page : TextsAndLines()) {
+    std::vector<TQRDrawItem>& items = copies.emplace_back();
+    items.reserve(page.size());
+    for (const TQRDrawItem& item : page) {
+      TQRDrawItem& copy = items.emplace_back();
+      copy.Type = item.Type;
+      copy.Rect = item.Rect;
+      copy.Color = item.Color;
+      copy.PenWidth = item.PenWidth;
+      copy.Flags = item.Flags;
+      copy.Font = item.Font;
+      if (!item.Text.isEmpty()) copy.Text = QString(item.Text.constData(), item.Text.size());
     }
-    painter.end();
-    benchmark::DoNotOptimize(picture.size());
   }
+  benchmark::DoNotOptimize(copies.data());
 }
-
-void BM_RecordTextsAndLinesIntoPictures(benchmark::State& state) {
-  QFont font("Arial");
-  font.setPointSizeF(10);
-  RecordTextsAndLines(font);  // warm-up, untimed
-  for (auto _ : state) RecordTextsAndLines(font);
-}
-BENCHMARK(BM_RecordTextsAndLinesIntoPictures)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 const bool prepareRatio =
-    RegisterRatio("BM_PrepareCompleteList", "BM_RecordTextsAndLinesIntoPictures",
-                  "prepare complete list / record its texts and lines into QPictures", 2);
+    RegisterRatio("prepare complete list / copy its texts and lines into plain vectors",
+                  benchsupport::WholeRun([] {
+                    std::unique_ptr<TQRPreparedReport> pages = PrepareCompleteList();
+                    benchmark::DoNotOptimize(pages->PageCount());
+                  }),
+                  benchsupport::WholeRun([] {
+                    TextsAndLines();  // unpacked once, on the first run
+                    CopyTextsAndLines();
+                  }),
+                  3);
 
 void PrintPreparedSize() {
   const std::unique_ptr<TQRPreparedReport> pages = PrepareCompleteList();

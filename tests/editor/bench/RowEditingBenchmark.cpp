@@ -1,14 +1,14 @@
 // What editing rows costs in a full list window (1999 TV channels): cutting
 // 500 rows and pasting them back at row 1, and dragging a block of 100 rows
-// within the grid, each until the window has been painted again. Each is set
-// against opening the same list in a new window (goal: at most half of it).
+// within the grid, each as the first edit of a freshly opened window and
+// until the window has been painted again. Each is set against opening the
+// same list in a new window (goal: at most half of it).
 #include "EditorBench.h"
 
 #include "editor/MDIEdit.h"
 #include "editor/MDIFrame.h"
 #include "platform/StringGrid.h"
 
-#include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
@@ -18,22 +18,15 @@
 
 namespace {
 
-void BM_Cut500RowsAndPasteThemAtRow1(benchmark::State& state) {
-  TEditForm* window = OpenAndPaint();
+void CutAndPaste(TEditForm* window) {
   TStringGrid* grid = window->Programmliste;
-  const auto cutAndPaste = [&] {
-    grid->SetSelection({1000, 1499});
-    CutRows();
-    Paint(window);
-    grid->SetSelection({1, 1});
-    PasteRows();
-    Paint(window);
-  };
-  cutAndPaste();  // warm-up, untimed
-  for (auto _ : state) cutAndPaste();
-  CloseWindow(window);
+  grid->SetSelection({1000, 1499});
+  CutRows();
+  Paint(window);
+  grid->SetSelection({1, 1});
+  PasteRows();
+  Paint(window);
 }
-BENCHMARK(BM_Cut500RowsAndPasteThemAtRow1)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The drag as the user makes it: a press with the grid in dragging mode,
 // then the drag entering the grid and let go over row to.
@@ -53,26 +46,18 @@ void DragRows(TStringGrid* grid, int first, int last, int to) {
   QCoreApplication::sendEvent(area, &drop);
 }
 
-void BM_DragMove100Rows(benchmark::State& state) {
-  TEditForm* window = OpenAndPaint();
+// The block moves down past 19 rows.
+void DragFirst100Rows(TEditForm* window) {
   TStringGrid* grid = window->Programmliste;
-  grid->SetTopRow(1);
-  DragRows(grid, 1, 100, 20);  // warm-up, untimed
+  DragRows(grid, 1, 100, 20);
   Paint(window);
-  grid->SetTopRow(1);
-  for (auto _ : state) {
-    DragRows(grid, 1, 100, 20);  // the block moves down past 19 rows
-    Paint(window);
-    grid->SetTopRow(1);
-  }
-  CloseWindow(window);
 }
-BENCHMARK(BM_DragMove100Rows)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-const bool cutRatio =
-    RegisterRatio("BM_Cut500RowsAndPasteThemAtRow1", "BM_OpenInListWindowUntilPainted",
-                  "cut 500 rows and paste them at row 1 / open in list window", 0.5);
-const bool dragRatio = RegisterRatio("BM_DragMove100Rows", "BM_OpenInListWindowUntilPainted",
-                                     "drag-move 100 rows / open in list window", 0.5);
+const bool cutRatio = RegisterRatio(
+    "cut 500 rows and paste them at row 1, first edit of a fresh window / open in list window",
+    OnFreshWindow(CutAndPaste), TimedOpen, 0.5);
+const bool dragRatio =
+    RegisterRatio("drag-move 100 rows, first edit of a fresh window / open in list window",
+                  OnFreshWindow(DragFirst100Rows), TimedOpen, 0.5);
 
 }  // namespace

@@ -1,29 +1,34 @@
 // Speed of reading and writing a full program list (1999 TV and 1999 radio
-// channels), each set against a floor that does the least any reader or
-// writer must do:
-//   - reading against loading the file's bytes and splitting them into lines;
-//   - building the file's text (the write without its final flush to disk)
-//     against building the same text by plain concatenation of its fields;
+// channels), each set against a floor that does the least the job needs:
+//   - reading into a pair of grids against reading the file's bytes and
+//     finding every line's and every field's bounds, as views into the bytes
+//     with no allocation for a line or a field, its buffers kept from run to
+//     run;
 //   - reading a file of 400,000 lines (the list, then 396,002 more channel
-//     lines) against loading and splitting that whole file.
-// Every benchmark is warmed up and repeated; the ratios compare the fastest
-// repetitions, and every figure is printed. The peak memory of one read of
-// each file, in a child process of its own, is printed too.
+//     lines) against the same, streamed block by block;
+//   - building the file's text (the write without its final flush to disk)
+//     against building the same text by plain concatenation of its fields.
+// Each ratio runs its two sides interleaved, warmed, and takes the fastest
+// of each side's runs, in three rounds (tests/support/InterleavedRatio.h).
+// The peak memory of one read of each file, in a child process of its own,
+// is printed too.
 //
 // The files lie in $QUORVANDEL_BENCH_DIR, else in the system's temporary
 // folder.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -32,12 +37,12 @@
 #include "programlist/ProgramListWriter.h"
 #include "programlist/TextLines.h"
 #include "programlist/ValueTables.h"
+#include "tests/support/InterleavedRatio.h"
 
 namespace programlist {
 namespace {
 
 constexpr int kLargeFileLines = 400000;
-constexpr int kRepetitions = 5;
 
 // A full grid of plausible channels; radio channels have video PID 0.
 CellGrid FullGrid(bool radio) {
@@ -147,37 +152,107 @@ Fixture& Files() {
   return fixture;
 }
 
-// Runs `work` untimed until caches, the allocator and the page cache are in
-// the state the timed runs will find them in.
-template <class Work>
-void WarmUp(Work work) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-  for (int i = 0; i < 3 || std::chrono::steady_clock::now() < until; ++i) work();
-}
+// The least work a reader of a list file must do, kept apart from the
+// reader: the bytes read, every line's bounds found (CR LF, a lone CR or a
+// lone LF ends a line) and every field's bounds in it, as views. Fields 1 to
+// 11 end at a blank whose run goes with it, fields 12 to 15 at a double
+// quote, as the file's records are cut. The buffers are made once and kept
+// from run to run; nothing is allocated for a line or a field.
+class SplitFloor {
+ public:
+  // Reads the whole file into the kept buffer and splits it.
+  void ReadWhole(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat info {};
+    fstat(fd, &info);
+    const size_t size = static_cast<size_t>(info.st_size);
+    if (whole_.size() < size) whole_.resize(size);
+    size_t got = 0;
+    for (ssize_t n; got < size && (n = read(fd, whole_.data() + got, size - got)) > 0;)
+      got += static_cast<size_t>(n);
+    close(fd);
+    Split(std::string_view(whole_.data(), got));
+  }
 
-void LoadAndSplit(const std::string& path) {
-  std::string bytes;
-  LoadFileBytes(path, bytes);
-  std::vector<std::string> lines = SplitLines(bytes);
-  benchmark::DoNotOptimize(lines.data());
-}
+  // Reads the file block by block into the kept buffer, splitting as it goes;
+  // a line that runs across two blocks is carried in a kept string.
+  void ReadStreamed(const std::string& path) {
+    skipLf_ = false;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    if (block_.empty()) block_.resize(kReadBlockBytes);
+    for (ssize_t n; (n = read(fd, block_.data(), block_.size())) > 0;)
+      Split(std::string_view(block_.data(), static_cast<size_t>(n)));
+    close(fd);
+    if (!carry_.empty()) Fields(carry_);
+    carry_.clear();
+  }
 
-void BM_LoadAndSplitFloor(benchmark::State& state) {
-  auto work = [] { LoadAndSplit(Files().listPath); };
-  WarmUp(work);
-  for (auto _ : state) work();
-}
+  // The sum of every field's size, so that no bound goes unused.
+  size_t Checksum() const { return checksum_; }
 
-void BM_ReadIntoGrids(benchmark::State& state) {
-  CellGrid tv(kChannelColumnCount, kChannelGridRowCount);
-  CellGrid radio(kChannelColumnCount, kChannelGridRowCount);
-  auto work = [&] {
-    ReadProgramList(Files().listPath, tv, radio);
-    benchmark::ClobberMemory();
-  };
-  WarmUp(work);
-  for (auto _ : state) work();
-}
+ private:
+  void Split(std::string_view text) {
+    const char* data = text.data();
+    size_t pos = 0;
+    if (skipLf_ && !text.empty() && data[0] == '\n') pos = 1;
+    skipLf_ = false;
+    while (pos < text.size()) {
+      const void* lf = std::memchr(data + pos, '\n', text.size() - pos);
+      size_t stop =
+          lf != nullptr ? static_cast<size_t>(static_cast<const char*>(lf) - data) : text.size();
+      if (const void* cr = std::memchr(data + pos, '\r', stop - pos))
+        stop = static_cast<size_t>(static_cast<const char*>(cr) - data);
+      if (stop == text.size()) {
+        carry_.append(data + pos, stop - pos);
+        return;
+      }
+      if (carry_.empty()) {
+        Fields(text.substr(pos, stop - pos));
+      } else {
+        carry_.append(data + pos, stop - pos);
+        Fields(carry_);
+        carry_.clear();
+      }
+      pos = stop + 1;
+      if (data[stop] == '\r') {
+        if (pos == text.size())
+          skipLf_ = true;
+        else if (data[pos] == '\n')
+          ++pos;
+      }
+    }
+  }
+
+  void Fields(std::string_view line) {
+    std::array<std::string_view, 15> fields;
+    size_t pos = 0;
+    size_t field = 0;
+    for (; field < 11 && pos < line.size(); ++field) {
+      size_t stop = pos;
+      while (stop < line.size() && line[stop] != ' ') ++stop;
+      fields[field] = line.substr(pos, stop - pos);
+      pos = stop;
+      while (pos < line.size() && line[pos] == ' ') ++pos;
+    }
+    for (; field < 15 && pos < line.size(); ++field) {
+      const void* quote = std::memchr(line.data() + pos, '"', line.size() - pos);
+      const size_t stop = quote != nullptr
+                              ? static_cast<size_t>(static_cast<const char*>(quote) - line.data())
+                              : line.size();
+      fields[field] = line.substr(pos, stop - pos);
+      pos = stop + 1;
+    }
+    for (size_t i = 0; i < field; ++i) checksum_ += fields[i].size();
+  }
+
+  std::vector<char> whole_;
+  std::vector<char> block_;
+  std::string carry_;
+  bool skipLf_ = false;
+  size_t checksum_ = 0;
+};
 
 std::string Concatenate() {
   std::string text;
@@ -186,45 +261,6 @@ std::string Concatenate() {
     text += "\r\n";
   }
   return text;
-}
-
-void BM_ConcatenationFloor(benchmark::State& state) {
-  auto work = [] { benchmark::DoNotOptimize(Concatenate().data()); };
-  WarmUp(work);
-  for (auto _ : state) work();
-}
-
-void BM_BuildListText(benchmark::State& state) {
-  auto work = [] {
-    std::string text;
-    BuildProgramListText(Files().tv, Files().radio, text);
-    benchmark::DoNotOptimize(text.data());
-  };
-  WarmUp(work);
-  for (auto _ : state) work();
-}
-
-void BM_WriteFromGrids(benchmark::State& state) {
-  auto work = [] { WriteProgramList(Files().copyPath, Files().tv, Files().radio); };
-  WarmUp(work);
-  for (auto _ : state) work();
-}
-
-void BM_LoadAndSplitLargeFloor(benchmark::State& state) {
-  auto work = [] { LoadAndSplit(Files().largePath); };
-  WarmUp(work);
-  for (auto _ : state) work();
-}
-
-void BM_ReadLargeFile(benchmark::State& state) {
-  CellGrid tv(kChannelColumnCount, kChannelGridRowCount);
-  CellGrid radio(kChannelColumnCount, kChannelGridRowCount);
-  auto work = [&] {
-    ReadProgramList(Files().largePath, tv, radio);
-    benchmark::ClobberMemory();
-  };
-  WarmUp(work);
-  for (auto _ : state) work();
 }
 
 // Peak resident memory, in kB, of a child process that reads `path` once
@@ -245,26 +281,12 @@ long PeakKilobytesOfRead(const std::string& path) {
   return usage.ru_maxrss;
 }
 
-// Shows the usual table and keeps every repetition's time per iteration, in
-// the benchmarks' unit (microseconds).
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration)
-        seconds[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, std::vector<double>> seconds;
-};
-
 }  // namespace
 }  // namespace programlist
 
-int main(int argc, char** argv) {
+int main() {
   using namespace programlist;
-  benchmark::Initialize(&argc, argv);
+  using benchsupport::WholeRun;
   if (Concatenate() != [] {
         std::string text;
         BuildProgramListText(Files().tv, Files().radio, text);
@@ -277,47 +299,52 @@ int main(int argc, char** argv) {
   const long listKb = PeakKilobytesOfRead(Files().listPath);
   const long largeKb = PeakKilobytesOfRead(Files().largePath);
 
-  for (auto* bench : {
-           benchmark::RegisterBenchmark("BM_LoadAndSplitFloor", BM_LoadAndSplitFloor),
-           benchmark::RegisterBenchmark("BM_ReadIntoGrids", BM_ReadIntoGrids),
-           benchmark::RegisterBenchmark("BM_ConcatenationFloor", BM_ConcatenationFloor),
-           benchmark::RegisterBenchmark("BM_BuildListText", BM_BuildListText),
-           benchmark::RegisterBenchmark("BM_WriteFromGrids", BM_WriteFromGrids),
-           benchmark::RegisterBenchmark("BM_LoadAndSplitLargeFloor", BM_LoadAndSplitLargeFloor),
-           benchmark::RegisterBenchmark("BM_ReadLargeFile", BM_ReadLargeFile),
-       }) {
-    bench->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(false);
-  }
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-
-  std::printf("\nFastest of the repetitions (all in microseconds per run):\n");
-  std::map<std::string, double> fastest;
-  for (const auto& [name, times] : reporter.seconds) {
-    fastest[name] = *std::min_element(times.begin(), times.end());
-    std::printf("  %-26s fastest %10.1f   runs:", name.c_str(), fastest[name]);
-    for (double t : times) std::printf(" %.1f", t);
-    std::printf("\n");
-  }
-  const struct {
-    const char* name;
-    const char* floor;
-    double goal;
-  } ratios[] = {
-      {"BM_ReadIntoGrids", "BM_LoadAndSplitFloor", 3},
-      {"BM_BuildListText", "BM_ConcatenationFloor", 3},
-      {"BM_ReadLargeFile", "BM_LoadAndSplitLargeFloor", 2},
-  };
-  for (const auto& r : ratios) {
-    if (fastest.count(r.name) && fastest.count(r.floor)) {
-      std::printf("%s / %s = %.2f (goal: at most %.0f)\n", r.name, r.floor,
-                  fastest[r.name] / fastest[r.floor], r.goal);
-    }
-  }
+  CellGrid tv(kChannelColumnCount, kChannelGridRowCount);
+  CellGrid radio(kChannelColumnCount, kChannelGridRowCount);
+  SplitFloor floor;
+  benchsupport::MeasureAndPrintRatio(
+      "read of 1999 + 1999 channels into grids / read and split into lines and fields",
+      WholeRun([&] {
+        ReadProgramList(Files().listPath, tv, radio);
+        benchmark::ClobberMemory();
+      }),
+      WholeRun([&] {
+        floor.ReadWhole(Files().listPath);
+        benchmark::DoNotOptimize(floor.Checksum());
+      }),
+      3);
+  char what[128];
+  std::snprintf(what, sizeof what,
+                "read of a %d-line file into grids / read and split it, streamed", kLargeFileLines);
+  benchsupport::MeasureAndPrintRatio(what, WholeRun([&] {
+                                       ReadProgramList(Files().largePath, tv, radio);
+                                       benchmark::ClobberMemory();
+                                     }),
+                                     WholeRun([&] {
+                                       floor.ReadStreamed(Files().largePath);
+                                       benchmark::DoNotOptimize(floor.Checksum());
+                                     }),
+                                     2);
+  benchsupport::MeasureAndPrintRatio(
+      "building the file's text / concatenating its fields", WholeRun([] {
+        std::string text;
+        BuildProgramListText(Files().tv, Files().radio, text);
+        benchmark::DoNotOptimize(text.data());
+      }),
+      WholeRun([] { benchmark::DoNotOptimize(Concatenate().data()); }), 3);
+  std::printf("write of the list file (text built and flushed to disk): %.3f ms, fastest of 7\n",
+              [] {
+                double fastest = 1e30;
+                for (int i = 0; i < 8; ++i) {
+                  const double t = benchsupport::Seconds(
+                      [] { WriteProgramList(Files().copyPath, Files().tv, Files().radio); });
+                  if (i > 0) fastest = std::min(fastest, t);
+                }
+                return fastest * 1e3;
+              }());
   std::printf(
       "Peak resident memory of one read (kB): process without a read %ld, list file %ld, "
       "%d-line file %ld\n",
       baseKb, listKb, kLargeFileLines, largeKb);
-  benchmark::Shutdown();
   return 0;
 }
