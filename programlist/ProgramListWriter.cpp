@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
-#include <optional>
 #include <string_view>
 
 #include "programlist/FileReplace.h"
@@ -43,6 +43,17 @@ constexpr size_t kLineOverheadBytes = 128;
 // What a record line with a name and a bouquet of usual length takes.
 constexpr size_t kTypicalLineBytes = 100;
 
+// Each byte as it stands between the quotes of a record line: braces as the
+// bytes 0x86 and 0x87, every other byte as it is. A table, so that a name
+// costs a look-up per byte and no branch.
+constexpr std::array<char, 256> kQuotedForm = [] {
+  std::array<char, 256> form{};
+  for (size_t byte = 0; byte < form.size(); ++byte) form[byte] = static_cast<char>(byte);
+  form[static_cast<unsigned char>('{')] = '\x86';
+  form[static_cast<unsigned char>('}')] = '\x87';
+  return form;
+}();
+
 // Writes a record line into room made for it beforehand, so that each piece
 // costs a copy and not a string append with its own capacity check (a list
 // has some 25 pieces a line).
@@ -59,10 +70,15 @@ class LineWriter {
     std::memcpy(at_, text.data(), text.size());
     at_ += text.size();
   }
+  // A table's NUL-terminated text, copied as it is read: the texts are a
+  // few bytes, less than measuring them first and copying them after.
+  void PutTableText(const char* text) {
+    while (*text != '\0') *at_++ = *text++;
+  }
   // `code` and then `after`, or nothing when the table gave no code.
   void PutCode(const char* code, std::string_view after = {}) {
     if (code == nullptr) return;
-    Put(std::string_view(code));
+    PutTableText(code);
     Put(after);
   }
   // `text` right-aligned in six columns; a longer text gets one blank in
@@ -76,7 +92,7 @@ class LineWriter {
   // What QuoteChannelText gives, without a string of its own.
   void PutQuoted(std::string_view text) {
     Put('"');
-    for (const char c : text) Put(c == '{' ? '\x86' : c == '}' ? '\x87' : c);
+    for (const char c : text) Put(kQuotedForm[static_cast<unsigned char>(c)]);
     Put('"');
   }
 
@@ -99,9 +115,9 @@ void AppendRecordLine(std::string& line, const CellGrid& grid, int row, const Ro
   line.resize(start + room);
   LineWriter out(&line[start]);
   if (codes.satellite != nullptr) {
-    out.Put(std::string_view(codes.satellite->word));
+    out.PutTableText(codes.satellite->word);
     out.Put(' ');
-    out.Put(std::string_view(codes.satellite->code));
+    out.PutTableText(codes.satellite->code);
     out.Put(' ');
     // The grid holds MHz, the file kHz.
     out.Put(cell(colFrequency));
@@ -128,92 +144,118 @@ void AppendRecordLine(std::string& line, const CellGrid& grid, int row, const Ro
   line.resize(static_cast<size_t>(out.End() - line.data()));
 }
 
-// Why a text between double quotes would not come back as it stands, or
-// nullopt when it would: the reader collapses two blanks into one and takes
-// the bytes 0x86 and 0x87 for braces, and a quote, a line end or a NUL would
-// cut the line.
-std::optional<UnwritableReason> QuotingFault(const std::string& text) {
-  char previous = '\0';
-  for (const char c : text) {
-    switch (c) {
-      case '"':
-        return UnwritableReason::DoubleQuote;
-      case '\r':
-      case '\n':
-      case '\0':
-        return UnwritableReason::LineBreakOrNul;
-      case '\x86':
-      case '\x87':
-        return UnwritableReason::BraceByte;
-      case ' ':
-        if (previous == ' ') return UnwritableReason::TwoBlanks;
-        break;
-      default:
-        break;
-    }
-    previous = c;
-  }
-  return std::nullopt;
-}
+// What each byte does between double quotes: most come back as they stand;
+// the reader collapses two blanks into one and takes the bytes 0x86 and 0x87
+// for braces, and a quote, a line end or a NUL would cut the line. A table,
+// so that the common byte costs one look-up and one branch.
+enum class QuotedByte : uint8_t { Plain, Blank, Quote, LineEnd, Brace };
+
+constexpr std::array<QuotedByte, 256> kQuotedBytes = [] {
+  std::array<QuotedByte, 256> bytes{};
+  bytes[static_cast<unsigned char>(' ')] = QuotedByte::Blank;
+  bytes[static_cast<unsigned char>('"')] = QuotedByte::Quote;
+  for (const char c : {'\r', '\n', '\0'}) bytes[static_cast<unsigned char>(c)] = QuotedByte::LineEnd;
+  for (const char c : {'\x86', '\x87'}) bytes[static_cast<unsigned char>(c)] = QuotedByte::Brace;
+  return bytes;
+}();
 
 // A cell that cannot be written: its column, the reason and the bounds the
-// reason names. No column (-1) when the row can be written.
+// reason names.
 struct CellFault {
-  int column = -1;
+  int column = colName;
   UnwritableReason reason = UnwritableReason::NotInTable;
   int64_t low = 0;
   int64_t high = 0;
 };
 
-// Why a name of at most maxBytes would not come back, or nullopt.
-std::optional<CellFault> NameFault(TChannelColumn column, const std::string& name,
-                                   size_t maxBytes) {
-  if (name.size() > maxBytes)
-    return CellFault{column, UnwritableReason::TooLong, 0, static_cast<int64_t>(maxBytes)};
-  if (const auto reason = QuotingFault(name)) return CellFault{column, *reason};
-  return std::nullopt;
+// The checks below return true when their cell comes back as it stands, and
+// otherwise fill `fault` and return false: a row that passes, the usual case,
+// builds no fault at all.
+
+// A text between double quotes comes back as it stands.
+bool CheckQuotable(TChannelColumn column, std::string_view text, CellFault& fault) {
+  bool afterBlank = false;
+  for (const char c : text) {
+    const QuotedByte kind = kQuotedBytes[static_cast<unsigned char>(c)];
+    if (kind == QuotedByte::Plain) {
+      afterBlank = false;
+      continue;
+    }
+    if (kind == QuotedByte::Blank && !afterBlank) {
+      afterBlank = true;
+      continue;
+    }
+    const UnwritableReason reason = kind == QuotedByte::Blank   ? UnwritableReason::TwoBlanks
+                                    : kind == QuotedByte::Quote ? UnwritableReason::DoubleQuote
+                                    : kind == QuotedByte::Brace ? UnwritableReason::BraceByte
+                                                                : UnwritableReason::LineBreakOrNul;
+    fault = CellFault{column, reason};
+    return false;
+  }
+  return true;
 }
 
-// Why a number cell is no whole number from min to max, or nullopt.
-std::optional<CellFault> RangeFault(TChannelColumn column, const std::string& cell, int32_t min,
-                                    int32_t max) {
-  if (IsWholeNumberInRange(cell, min, max)) return std::nullopt;
-  return CellFault{column, UnwritableReason::NotInRange, min, max};
+// A name of at most maxBytes comes back.
+bool CheckName(TChannelColumn column, const std::string& name, size_t maxBytes,
+               CellFault& fault) {
+  if (name.size() > maxBytes) {
+    fault = CellFault{column, UnwritableReason::TooLong, 0, static_cast<int64_t>(maxBytes)};
+    return false;
+  }
+  return CheckQuotable(column, name, fault);
 }
 
-// Why the bouquet cells would not come back, or nullopt: no bouquet (empty
-// or 0) always does; a bouquet number the reader keeps needs a name it can
-// find between the quotes. A bad name is named before a bad number.
-std::optional<CellFault> BouquetFault(const std::string& number, const std::string& name) {
+// A number cell is a whole number from min to max.
+bool CheckRange(TChannelColumn column, const std::string& cell, int32_t min, int32_t max,
+                CellFault& fault) {
+  if (IsWholeNumberInRange(cell, min, max)) return true;
+  fault = CellFault{column, UnwritableReason::NotInRange, min, max};
+  return false;
+}
+
+// A coded cell holds a text its table knows (`code` is what the table gave).
+bool CheckCode(TChannelColumn column, const void* code, UnwritableReason reason,
+               CellFault& fault) {
+  if (code != nullptr) return true;
+  fault = CellFault{column, reason};
+  return false;
+}
+
+// The bouquet cells come back: no bouquet (empty or 0) always does; a bouquet
+// number the reader keeps needs a name it can find between the quotes. A bad
+// name is named before a bad number.
+bool CheckBouquet(const std::string& number, const std::string& name, CellFault& fault) {
   int32_t value = 0;
-  if (number.empty() || (TryStrToInt(number, value) && value == 0)) return std::nullopt;
-  if (auto fault = NameFault(colBouquetName, name, kMaxBouquetNameBytes)) return fault;
-  return RangeFault(colBouquetNumber, number, 0, 99999);
+  if (number.empty() || (TryStrToInt(number, value) && value == 0)) return true;
+  return CheckName(colBouquetName, name, kMaxBouquetNameBytes, fault) &&
+         CheckRange(colBouquetNumber, number, 0, 99999, fault);
 }
 
-// The first cell of the row that cannot be written, with the row's codes
-// already looked up.
-CellFault FirstUnwritableCell(const CellGrid& grid, int row, const RowCodes& codes) {
+// Whether every cell of the row can be written, with the row's codes already
+// looked up; `fault` gets the first one that cannot.
+bool CheckRow(const CellGrid& grid, int row, const RowCodes& codes, CellFault& fault) {
   auto cell = [&grid, row](TChannelColumn col) -> const std::string& {
     return grid.Cell(col, row);
   };
-  auto notInTable = [](TChannelColumn col) { return CellFault{col, UnwritableReason::NotInTable}; };
-  if (auto fault = NameFault(colName, cell(colName), kMaxNameBytes)) return *fault;
-  if (codes.satellite == nullptr) return CellFault{colSatellite, UnwritableReason::NoSatellite};
+  if (!CheckName(colName, cell(colName), kMaxNameBytes, fault) ||
+      !CheckCode(colSatellite, codes.satellite, UnwritableReason::NoSatellite, fault))
+    return false;
   // The reader takes the first five characters of the kHz the writer makes.
   const std::string& frequency = cell(colFrequency);
-  if (frequency.size() != kFrequencyDigits || !IsWholeNumberInRange(frequency, 10000, 14000))
-    return CellFault{colFrequency, UnwritableReason::NotFiveDigits, 10000, 14000};
-  if (codes.polarity == nullptr) return notInTable(colPolarity);
-  if (auto fault = RangeFault(colSymbolRate, cell(colSymbolRate), 1000, 40000)) return *fault;
-  if (codes.fec == nullptr) return notInTable(colFec);
-  for (TChannelColumn col : {colServiceId, colPcrPid, colAudioPid, colVideoPid}) {
-    if (auto fault = RangeFault(col, cell(col), 0, 99999)) return *fault;
+  if (frequency.size() != kFrequencyDigits || !IsWholeNumberInRange(frequency, 10000, 14000)) {
+    fault = CellFault{colFrequency, UnwritableReason::NotFiveDigits, 10000, 14000};
+    return false;
   }
-  if (codes.fav == nullptr) return notInTable(colFav);
-  if (codes.epg == nullptr) return notInTable(colEpg);
-  if (auto fault = BouquetFault(cell(colBouquetNumber), cell(colBouquetName))) return *fault;
-  return CellFault{};
+  if (!CheckCode(colPolarity, codes.polarity, UnwritableReason::NotInTable, fault) ||
+      !CheckRange(colSymbolRate, cell(colSymbolRate), 1000, 40000, fault) ||
+      !CheckCode(colFec, codes.fec, UnwritableReason::NotInTable, fault))
+    return false;
+  for (TChannelColumn col : {colServiceId, colPcrPid, colAudioPid, colVideoPid}) {
+    if (!CheckRange(col, cell(col), 0, 99999, fault)) return false;
+  }
+  return CheckCode(colFav, codes.fav, UnwritableReason::NotInTable, fault) &&
+         CheckCode(colEpg, codes.epg, UnwritableReason::NotInTable, fault) &&
+         CheckBouquet(cell(colBouquetNumber), cell(colBouquetName), fault);
 }
 
 // The rows 1 to 1999 of `grid` (at most its own last row).
@@ -225,7 +267,7 @@ int LastChannelRow(const CellGrid& grid) {
 int CountFavourites(const CellGrid& grid) {
   int count = 0;
   for (int row = 1; row <= LastChannelRow(grid); ++row) {
-    if (grid.Cell(colFav, row) == kFlagYes) ++count;
+    if (SameText(grid.Cell(colFav, row), kFlagYes)) ++count;
   }
   return count;
 }
@@ -236,8 +278,8 @@ bool AppendGridLines(const CellGrid& grid, bool radio, std::string& text, Unwrit
   for (int row = 1; row <= LastChannelRow(grid); ++row) {
     if (grid.Cell(colName, row).empty()) continue;
     const RowCodes codes = LookUpCodes(grid, row);
-    const CellFault fault = FirstUnwritableCell(grid, row, codes);
-    if (fault.column >= 0) {
+    CellFault fault;
+    if (!CheckRow(grid, row, codes, fault)) {
       if (where != nullptr) {
         *where = {radio, row, static_cast<TChannelColumn>(fault.column), fault.reason, fault.low,
                   fault.high};
@@ -282,7 +324,8 @@ bool FindOverlongRecordLine(const CellGrid& tv, const CellGrid& radio, Unwritabl
 }
 
 int FirstUnwritableColumn(const CellGrid& grid, int row) {
-  return FirstUnwritableCell(grid, row, LookUpCodes(grid, row)).column;
+  CellFault fault;
+  return CheckRow(grid, row, LookUpCodes(grid, row), fault) ? -1 : fault.column;
 }
 
 std::string RecordLine(const CellGrid& grid, int row) {

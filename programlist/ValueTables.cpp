@@ -124,10 +124,15 @@ class SatelliteIndex {
   // A power of two, twice the rows at most: never full, short probe runs.
   static constexpr size_t kSlots = 64;
 
-  // FNV-1a, folded into the slots.
+  // FNV-1a of the size and the last eight bytes at most, folded into the
+  // slots: the display names differ in their ends (the position), and a hash
+  // of the whole name would cost the writer more than the rest of its look-up.
   static size_t Hash(std::string_view text) {
-    uint32_t hash = 2166136261u;
-    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    constexpr size_t kHashedBytes = 8;
+    uint32_t hash = (2166136261u ^ static_cast<uint32_t>(text.size())) * 16777619u;
+    const size_t skipped = text.size() > kHashedBytes ? text.size() - kHashedBytes : 0;
+    for (const char c : text.substr(skipped))
+      hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
     return hash & (kSlots - 1);
   }
   static size_t Next(size_t slot) { return (slot + 1) & (kSlots - 1); }
