@@ -79,6 +79,9 @@ QString Keep(const QString& text, Kept part, qsizetype count) {
 }  // namespace
 
 QString ShownText(const QString& text, double widthMm, const TQRFontSpec& font, int flags) {
+  // Every cell of a list is checked here: one that a saved report can hold
+  // goes as it is, without measuring its letters.
+  if (text.size() <= kMaxReportTextLength) return text;
   const Kept part = KeptPart(flags);
   // A wrapped text shows from its start on, over several lines: only the
   // longest text a page may hold is kept.
