@@ -7,6 +7,22 @@
 namespace programlist {
 namespace {
 
+// A message filled with its arguments, as each language gives it.
+struct FormattedMessage {
+  int number;
+  std::vector<std::string> args;
+  std::string german;
+  std::string english;
+};
+
+template <size_t N>
+void ExpectBothLanguages(const FormattedMessage (&cases)[N]) {
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatMessage(MessageText(1, c.number), c.args), c.german) << c.number;
+    EXPECT_EQ(FormatMessage(MessageText(2, c.number), c.args), c.english) << c.number;
+  }
+}
+
 TEST(MessageText, EveryMessageInBothLanguagesByteForByte) {
   const char* const german[] = {
       "Datei ist nicht vorhanden!",
@@ -70,12 +86,7 @@ TEST(MessageText, HelpMessagesNameTheFileInTheirLanguage) {
 }
 
 TEST(MessageText, WhatAnUploadLeftBehindAnEmptyDownloadAndTheHomePageSayInBothLanguages) {
-  const struct {
-    int number;
-    std::vector<std::string> args;
-    std::string german;
-    std::string english;
-  } cases[] = {
+  const FormattedMessage cases[] = {
       {42,
        {"3", "10"},
        "Der Receiver hat 3 von 10 Programmen nicht \xFC"
@@ -105,21 +116,13 @@ TEST(MessageText, WhatAnUploadLeftBehindAnEmptyDownloadAndTheHomePageSayInBothLa
        "er als 1 MB.",
        "The file would be larger than 1 MB."},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(FormatMessage(MessageText(1, c.number), c.args), c.german) << c.number;
-    EXPECT_EQ(FormatMessage(MessageText(2, c.number), c.args), c.english) << c.number;
-  }
+  ExpectBothLanguages(cases);
 }
 
 // A refused save says what in the value cannot be written (message 16 with
 // one of messages 54 to 62 as its %4).
 TEST(MessageText, ARefusedSaveSaysWhatInTheValueCannotBeWritten) {
-  const struct {
-    int number;
-    std::vector<std::string> args;
-    std::string german;
-    std::string english;
-  } cases[] = {
+  const FormattedMessage cases[] = {
       {16,
        {"TV", "3", "Programmname", "Der Wert enth\xE4lt zwei Leerzeichen hintereinander."},
        "Die TV-Liste kann nicht gespeichert werden: Zeile 3, Spalte \"Programmname\" enth\xE4lt "
@@ -165,10 +168,7 @@ TEST(MessageText, ARefusedSaveSaysWhatInTheValueCannotBeWritten) {
        "Erlaubt sind nur: ja, nein.",
        "Only these are allowed: ja, nein."},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(FormatMessage(MessageText(1, c.number), c.args), c.german) << c.number;
-    EXPECT_EQ(FormatMessage(MessageText(2, c.number), c.args), c.english) << c.number;
-  }
+  ExpectBothLanguages(cases);
 }
 
 TEST(MessageText, UnknownLanguageOrNumberGivesEmptyText) {
