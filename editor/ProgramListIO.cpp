@@ -6,11 +6,11 @@
 #include "platform/InputBlock.h"
 #include "platform/StringGrid.h"
 #include "platform/Win1252.h"
-#include "programlist/Errors.h"
+#include "platform/files/FileErrors.h"
 #include "programlist/MessageCatalogue.h"
 #include "programlist/ProgramListReader.h"
 #include "programlist/ProgramListWriter.h"
-#include "programlist/TextLines.h"
+#include "platform/files/RegularFile.h"
 #include "programlist/UnwritableReasonText.h"
 
 #include <QCoreApplication>
@@ -58,7 +58,7 @@ std::string ReasonText(int language, int reason) {
     case EISDIR:
       message = 26;
       break;
-    case programlist::kNotARegularFile:
+    case files::kNotARegularFile:
       message = 27;
       break;
     case ENOSPC:
@@ -69,7 +69,7 @@ std::string ReasonText(int language, int reason) {
       message = 35;
       break;
     default:
-      return programlist::FileReasonText(reason);
+      return files::FileReasonText(reason);
   }
   return MessageText(language, message);
 }
@@ -78,7 +78,7 @@ namespace {
 
 // Why a save failed. A folder that takes no new file is named, as a bare
 // "access denied" would send the user to the file's own permissions.
-std::string SaveFailureText(const programlist::EFileError& error) {
+std::string SaveFailureText(const files::EFileError& error) {
   const int language = FrameForm->Language;
   if (error.UnwritableFolder().empty()) return ReasonText(language, error.Reason());
   const QString folder = QFile::decodeName(QByteArray::fromStdString(error.UnwritableFolder()));
@@ -226,11 +226,11 @@ TListRead ReadProgramListOf(TEditForm& window, const QString& path, TReadSource 
 }
 
 bool IsReadableListFile(const QString& path) {
-  return programlist::CheckFileReadable(NativePath(path)) == 0;
+  return files::CheckFileReadable(NativePath(path)) == 0;
 }
 
 bool CheckListFile(const QString& path) {
-  const int reason = programlist::CheckFileReadable(NativePath(path));
+  const int reason = files::CheckFileReadable(NativePath(path));
   if (reason != 0) ShowCannotRead(path, reason);
   return reason == 0;
 }
@@ -246,7 +246,7 @@ bool WriteProgramListOf(TEditForm& window, const QString& path) {
   try {
     result = programlist::WriteProgramList(NativePath(path), window.Programmliste->Grid(),
                                            window.R_Programmliste->Grid(), &where);
-  } catch (const programlist::EFileError& e) {
+  } catch (const files::EFileError& e) {
     ShowBox(23, {QStringToAnsi(path), SaveFailureText(e)}, MB_OK | MB_ICONSTOP);
     return false;
   }

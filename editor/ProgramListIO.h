@@ -82,6 +82,6 @@ bool WriteProgramListOf(TEditForm& window, const QString& path);
 bool CheckUploadLineLengths(TEditForm& window);
 
 // Why a file could not be read or saved (an errno value or
-// programlist::kNotARegularFile), in language where the catalogue has the
+// files::kNotARegularFile), in language where the catalogue has the
 // reason (messages 24 to 28), else as the system says it.
 std::string ReasonText(int language, int reason);

@@ -3,8 +3,8 @@
 #include "platform/IniText.h"
 #include "platform/Win1252.h"
 
-#include "programlist/Errors.h"
-#include "programlist/FileReplace.h"
+#include "platform/files/FileErrors.h"
+#include "platform/files/FileReplace.h"
 
 #include <QFile>
 
@@ -21,7 +21,7 @@ namespace {
 // Why the node st describes is not read as a settings file; 0 when it is.
 int NodeProblem(const struct stat& st) {
   if (S_ISDIR(st.st_mode)) return EISDIR;
-  if (!S_ISREG(st.st_mode)) return programlist::kNotARegularFile;
+  if (!S_ISREG(st.st_mode)) return files::kNotARegularFile;
   if (st.st_size > kMaxIniFileBytes) return EFBIG;
   return 0;
 }
@@ -91,8 +91,8 @@ void TIniFile::WriteEntries(const std::vector<TIniEntry>& entries) {
   // one that the next start reads.
   if (static_cast<qint64>(text.size()) > kMaxIniFileBytes) throw EIniWriteError(error, EFBIG);
   try {
-    programlist::ReplaceFileContents(QFile::encodeName(path_).toStdString(), text);
-  } catch (const programlist::EFileError&) {
+    files::ReplaceFileContents(QFile::encodeName(path_).toStdString(), text);
+  } catch (const files::EFileError&) {
     throw EIniWriteError(error, 0);
   }
 }

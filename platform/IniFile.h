@@ -65,7 +65,7 @@ class TIniFile {
 
   // Why the file is not read: 0 when it is read or does not exist (it then
   // reads as empty); else an errno value (EACCES, EISDIR, ...),
-  // programlist::kNotARegularFile for a device, a FIFO or a socket, or EFBIG
+  // files::kNotARegularFile for a device, a FIFO or a socket, or EFBIG
   // for a file of more than kMaxIniFileBytes.
   int ReadProblem() const;
 

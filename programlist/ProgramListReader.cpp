@@ -8,7 +8,8 @@
 
 #include "programlist/ChannelColumn.h"
 #include "programlist/RecordParser.h"
-#include "programlist/SpareBuffers.h"
+#include "platform/files/RegularFile.h"
+#include "platform/files/SpareBuffers.h"
 #include "programlist/TextLines.h"
 #include "programlist/ValueTables.h"
 
@@ -28,7 +29,7 @@ struct GatheredCells {
            longCells.capacity() * sizeof(size_t);
   }
 };
-using SpareGatheredCells = SpareBuffers<GatheredCells, 2>;
+using SpareGatheredCells = files::SpareBuffers<GatheredCells, 2>;
 
 // The channels of one grid gathered by this call, with its own row and FAV
 // counters. Their cells are kept as one text, one after the other, so that a
@@ -223,8 +224,8 @@ ReadReport ReadProgramListText(std::string_view bytes, CellGrid& tv, CellGrid& r
   try {
     ListReading reading(tv, radio);
     // In the blocks a file would come in, so that a text reads as its file.
-    for (size_t at = 0; at < bytes.size(); at += kReadBlockBytes) {
-      if (!reading.Feed(bytes.substr(at, kReadBlockBytes))) break;
+    for (size_t at = 0; at < bytes.size(); at += files::kReadBlockBytes) {
+      if (!reading.Feed(bytes.substr(at, files::kReadBlockBytes))) break;
     }
     return reading.Finish(tv, radio, false);
   } catch (...) {
@@ -239,7 +240,7 @@ ReadReport ReadProgramList(const std::string& path, CellGrid& tv, CellGrid& radi
     ListReading reading(tv, radio);
     uint64_t done = 0;
     bool cancelled = false;
-    const int reason = ReadFileBlocks(path, [&](std::string_view block, uint64_t fileSize) {
+    const int reason = files::ReadFileBlocks(path, [&](std::string_view block, uint64_t fileSize) {
       done += block.size();
       const bool more = reading.Feed(block);
       if (progress && !progress(done, fileSize)) {

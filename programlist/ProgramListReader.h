@@ -36,7 +36,8 @@ struct ListReadCounts {
 // What one call read.
 struct ReadReport {
   // 0, or why the file could not be loaded or read to its end (see
-  // LoadFileBytes; ENOMEM when the memory ran out); nothing was placed then.
+  // files::LoadFileBytes; ENOMEM when the memory ran out); nothing was placed
+  // then.
   int fileProblem = 0;
   // The text held at least one line with something else than blanks.
   bool hadText = false;

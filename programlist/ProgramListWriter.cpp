@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "programlist/FileReplace.h"
+#include "platform/files/FileReplace.h"
 #include "programlist/IntegerConversion.h"
 #include "programlist/RecordParser.h"
 #include "programlist/ValueTables.h"
@@ -356,7 +356,7 @@ WriteResult WriteProgramList(const std::string& path, const CellGrid& tv, const 
                              UnwritableCell* where) {
   std::string text;
   const WriteResult result = BuildProgramListText(tv, radio, text, where);
-  if (result == WriteResult::Written) ReplaceFileContents(path, text);
+  if (result == WriteResult::Written) files::ReplaceFileContents(path, text);
   return result;
 }
 

@@ -82,9 +82,9 @@ constexpr size_t kMaxUploadLineBytes = 2047;
 bool FindOverlongRecordLine(const CellGrid& tv, const CellGrid& radio, UnwritableCell& where);
 
 // Builds the file and saves it at `path`; returns the refusal instead when
-// there is one, without touching the file. Throws EFileError when the file
-// cannot be created or written (see ReplaceFileContents); the file at `path`
-// then stays as it was.
+// there is one, without touching the file. Throws files::EFileError when the
+// file cannot be created or written (see files::ReplaceFileContents); the file
+// at `path` then stays as it was.
 WriteResult WriteProgramList(const std::string& path, const CellGrid& tv, const CellGrid& radio,
                              UnwritableCell* where = nullptr);
 

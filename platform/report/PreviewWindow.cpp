@@ -7,7 +7,7 @@
 #include "platform/report/QuickRep.h"
 #include "platform/report/ReportPrinter.h"
 #include "platform/report/ReportTexts.h"
-#include "programlist/TextLines.h"
+#include "platform/files/RegularFile.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -333,7 +333,7 @@ void TQRPreview::LoadReportClick(QObject*) {
   // Opened as the list files are: only a regular file, and without waiting
   // for a writer, so that a FIFO cannot hold the window up.
   int reason = 0;
-  const int fd = programlist::OpenRegularFile(QFile::encodeName(*path).toStdString(), &reason);
+  const int fd = files::OpenRegularFile(QFile::encodeName(*path).toStdString(), &reason);
   QFile file;
   std::optional<TQRPreparedReport> loaded;
   if (fd >= 0) {

@@ -12,7 +12,7 @@
 #include "platform/ConsoleWindow.h"
 #include "platform/StringGrid.h"
 #include "programlist/ProgramListWriter.h"
-#include "programlist/TextLines.h"
+#include "platform/files/RegularFile.h"
 #include "tests/editor/support/EditorFixture.h"
 
 #include "ReceiverSimulator.h"
@@ -363,7 +363,7 @@ TEST_F(TransferTest, StoppingTheReadOfADownloadKeepsTheOldRows) {
   TEditForm* window = WindowWithAList();
   const Lines before = Cells(window);
   Lines received;
-  for (size_t bytes = 0; bytes <= 2 * programlist::kReadBlockBytes;) {
+  for (size_t bytes = 0; bytes <= 2 * files::kReadBlockBytes;) {
     received.push_back(kReceiverList[received.size() % 2]);
     bytes += received.back().size() + 2;
   }

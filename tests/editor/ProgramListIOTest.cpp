@@ -6,9 +6,9 @@
 #include "platform/StringGrid.h"
 #include "programlist/ChannelColumn.h"
 #include "programlist/ProgramListReader.h"
-#include "programlist/TextLines.h"
+#include "platform/files/RegularFile.h"
 #include "tests/editor/support/EditorFixture.h"
-#include "tests/programlist/ReadOnlyFolder.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -259,7 +259,7 @@ TEST(LossesText, CountsBeyondAnIntAreToldWhole) {
 // of the blocks the reader takes at a time.
 QByteArray LongListText() {
   QByteArray text;
-  for (int n = 1; text.size() <= static_cast<qsizetype>(3 * programlist::kReadBlockBytes); ++n)
+  for (int n = 1; text.size() <= static_cast<qsizetype>(3 * files::kReadBlockBytes); ++n)
     text += QByteArray::fromStdString(Line(n % 1500 + 1));
   return text;
 }
@@ -519,7 +519,7 @@ TEST_F(ListFileTest, SaveIntoAFolderThatTakesNoNewFileSaysTheFolderMustBeWritabl
   SetChannel(window->Programmliste, 1, "Eins");
   ASSERT_TRUE(QDir().mkpath(PathOf("fest")));
   window->ListFileName = WriteFile("fest/liste.txt", "the list saved before\r\n");
-  programlist::test::ReadOnlyFolder readOnly(PathOf("fest").toStdString());
+  testsupport::ReadOnlyFolder readOnly(PathOf("fest").toStdString());
   if (!readOnly.Done()) GTEST_SKIP() << "the folder cannot be made read-only here";
   const std::string file = window->ListFileName.toStdString();
   const std::string folder = PathOf("fest").toStdString();

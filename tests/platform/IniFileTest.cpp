@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "platform/IniText.h"
-#include "programlist/Errors.h"
+#include "platform/files/FileErrors.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -107,8 +107,8 @@ TEST_F(IniFileTest, OnlyASmallRegularFileIsReadAndNothingElseBlocksOrIsReplaced)
     QString path;
     int problem;
   } cases[] = {
-      {fifo, programlist::kNotARegularFile},
-      {zero, programlist::kNotARegularFile},
+      {fifo, files::kNotARegularFile},
+      {zero, files::kNotARegularFile},
       {folder, EISDIR},
       {beyond, EFBIG},
       {atBound, 0},

@@ -7,6 +7,7 @@
 
 #include "programlist/CellGrid.h"
 #include "programlist/ChannelColumn.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace programlist::test {
 
@@ -28,29 +29,10 @@ ChannelCells RowOf(const CellGrid& grid, int row);
 // Number of rows (1 up) whose name cell is not empty.
 int NamedRowCount(const CellGrid& grid);
 
-// The whole content of a file ("" when it cannot be read).
-std::string ReadFileBytes(const std::string& path);
-// Creates or replaces a file with exactly `bytes`.
-void WriteFileBytes(const std::string& path, const std::string& bytes);
-bool FileExists(const std::string& path);
-
-// A fresh folder under the system's temporary folder, removed with everything
-// in it when the object goes.
-class ScratchFolder {
- public:
-  ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const std::string& Path() const { return path_; }
-  // `name` inside the folder.
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-  // Number of entries in the folder.
-  int EntryCount() const;
-
- private:
-  std::string path_;
-};
+// The scratch files of every test of the core.
+using testsupport::FileExists;
+using testsupport::ReadFileBytes;
+using testsupport::ScratchFolder;
+using testsupport::WriteFileBytes;
 
 }  // namespace programlist::test

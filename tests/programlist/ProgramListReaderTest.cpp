@@ -10,7 +10,7 @@
 
 #include "ChannelGridFixture.h"
 #include "programlist/RecordParser.h"
-#include "programlist/TextLines.h"
+#include "platform/files/RegularFile.h"
 
 namespace programlist {
 namespace {
@@ -106,7 +106,7 @@ TEST_F(ReaderTest, AReadStoppedByItsProgressChangesNoGrid) {
   tv_.SetCell(colName, 1, "kept");
   radio_.SetCell(colName, 3, "kept too");
   std::string text;
-  while (text.size() <= 3 * kReadBlockBytes) text += Line("new", "1 1") + "\r\n";
+  while (text.size() <= 3 * files::kReadBlockBytes) text += Line("new", "1 1") + "\r\n";
   test::ScratchFolder folder;
   test::WriteFileBytes(folder.File("list.txt"), text);
   for (const int stopAfter : {1, 2, 4}) {
@@ -291,9 +291,9 @@ TEST_F(ReaderTest, ALargeFileIsCountedThroughToTheNul) {
     if (i % 700 == 0) text += "\r\n  \r\n";
   }
   // A line longer than any block, of blanks mostly, holding one channel.
-  text += Line("wide") + std::string(3 * kReadBlockBytes, ' ') + "tail\r\n";
+  text += Line("wide") + std::string(3 * files::kReadBlockBytes, ' ') + "tail\r\n";
   text += std::string("\0", 1) + Line("after NUL") + "\r\n";
-  ASSERT_GT(text.size(), 4 * kReadBlockBytes);
+  ASSERT_GT(text.size(), 4 * files::kReadBlockBytes);
   test::ScratchFolder folder;
   test::WriteFileBytes(folder.File("large.txt"), text);
 

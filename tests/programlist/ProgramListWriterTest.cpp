@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ChannelGridFixture.h"
-#include "programlist/Errors.h"
+#include "platform/files/FileErrors.h"
 #include "programlist/RecordParser.h"
 #include "programlist/UnwritableReasonText.h"
 
@@ -333,7 +333,7 @@ TEST_F(WriterTest, FolderThatDoesNotExistIsAFileError) {
   try {
     WriteProgramList(path, tv_, radio_);
     FAIL() << "no EFileError";
-  } catch (const EFileError& e) {
+  } catch (const files::EFileError& e) {
     EXPECT_EQ(std::string(e.what()),
               "Cannot create file \"" + path + "\". No such file or directory");
   }

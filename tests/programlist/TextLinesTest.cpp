@@ -1,12 +1,8 @@
 #include "programlist/TextLines.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <cerrno>
-
-#include "ChannelGridFixture.h"
-#include "programlist/Errors.h"
+#include "platform/files/RegularFile.h"
 #include "programlist/RecordParser.h"
 
 namespace programlist {
@@ -112,12 +108,12 @@ TEST(LineSplitter, LooksAtEachByteABoundedNumberOfTimes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::string text;
-    while (text.size() < 3 * kReadBlockBytes) text += c.line;
+    while (text.size() < 3 * files::kReadBlockBytes) text += c.line;
     LineSplitter splitter(kMaxRecordLineBytes);
     size_t lines = 0;
     auto take = [&lines](std::string_view, bool) { ++lines; };
-    for (size_t at = 0; at < text.size(); at += kReadBlockBytes)
-      splitter.Feed(std::string_view(text).substr(at, kReadBlockBytes), take);
+    for (size_t at = 0; at < text.size(); at += files::kReadBlockBytes)
+      splitter.Feed(std::string_view(text).substr(at, files::kReadBlockBytes), take);
     splitter.Finish(take);
     EXPECT_EQ(lines, SplitLines(text).size());
     EXPECT_LE(splitter.BytesSearched(), 3 * text.size());
@@ -125,29 +121,5 @@ TEST(LineSplitter, LooksAtEachByteABoundedNumberOfTimes) {
   }
 }
 
-TEST(LoadFileBytes, ReadsEveryByteOfARegularFileAndNothingElse) {
-  test::ScratchFolder folder;
-  std::string bytes;
-  for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
-  test::WriteFileBytes(folder.File("all.txt"), bytes);
-  std::string loaded;
-  ASSERT_EQ(LoadFileBytes(folder.File("all.txt"), loaded), 0);
-  EXPECT_EQ(loaded, bytes);
-  EXPECT_EQ(CheckFileReadable(folder.File("all.txt")), 0);
-
-  // A FIFO without a writer would block an open for reading for good, and
-  // /dev/zero would fill the memory: neither is waited for or read.
-  ASSERT_EQ(mkfifo(folder.File("fifo").c_str(), 0600), 0);
-  const std::pair<std::string, int> refused[] = {
-      {folder.File("missing.txt"), ENOENT},
-      {folder.Path(), EISDIR},
-      {folder.File("fifo"), kNotARegularFile},
-      {"/dev/zero", kNotARegularFile},
-  };
-  for (const auto& [path, reason] : refused) {
-    EXPECT_EQ(LoadFileBytes(path, loaded), reason) << path;
-    EXPECT_EQ(CheckFileReadable(path), reason) << path;
-  }
-}
 }  // namespace
 }  // namespace programlist

@@ -1,6 +1,6 @@
 #include "OutputFile.h"
 
-#include "programlist/Errors.h"
+#include "platform/files/FileErrors.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,7 +23,7 @@ bool WriteAll(int fd, const char* bytes, std::size_t length) {
 }
 
 // The errno value for a failure of the replacement.
-int ErrnoOf(const programlist::EFileError& error) {
+int ErrnoOf(const files::EFileError& error) {
   return error.Reason() > 0 ? error.Reason() : EIO;
 }
 
@@ -52,8 +52,8 @@ bool OutputFile::Open(const std::string& name) {
   }
   close(fd);
   try {
-    replacement_ = std::make_unique<programlist::FileReplacement>(name);
-  } catch (const programlist::EFileError& error) {
+    replacement_ = std::make_unique<files::FileReplacement>(name);
+  } catch (const files::EFileError& error) {
     errno = ErrnoOf(error);
     return false;
   }
@@ -65,7 +65,7 @@ bool OutputFile::WriteRecord(const char* line, std::size_t length) {
   if (device_ >= 0) return WriteAll(device_, record_.data(), record_.size());
   try {
     replacement_->Write(record_);
-  } catch (const programlist::EFileError& error) {
+  } catch (const files::EFileError& error) {
     errno = ErrnoOf(error);
     return false;
   }
@@ -76,7 +76,7 @@ bool OutputFile::Complete() {
   if (device_ >= 0) return true;
   try {
     replacement_->Commit();
-  } catch (const programlist::EFileError& error) {
+  } catch (const files::EFileError& error) {
     errno = ErrnoOf(error);
     return false;
   }

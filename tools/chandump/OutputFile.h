@@ -9,7 +9,7 @@
 // keep and cannot be replaced by a file; it gets the lines directly.
 #pragma once
 
-#include "programlist/FileReplace.h"
+#include "platform/files/FileReplace.h"
 
 #include <memory>
 #include <string>
@@ -34,7 +34,7 @@ class OutputFile {
   bool Complete();
 
  private:
-  std::unique_ptr<programlist::FileReplacement> replacement_;
+  std::unique_ptr<files::FileReplacement> replacement_;
   int device_ = -1;     // the output that is no regular file
   std::string record_;  // the line being written, with its line end
 };

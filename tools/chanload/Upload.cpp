@@ -8,8 +8,8 @@
 #include "StopSignals.h"
 #include "ToolConsole.h"
 #include "ToolOptions.h"
-#include "programlist/Errors.h"
-#include "programlist/TextLines.h"
+#include "platform/files/FileErrors.h"
+#include "platform/files/RegularFile.h"
 
 #include <termios.h>
 #include <unistd.h>
@@ -82,7 +82,7 @@ void PrintRefusal(const ListFileCheck& check) {
 // reasons, which the first error line covers.
 void PrintNotRegular(int reason) {
   if (reason == EISDIR) PrintError("Error: the file is a folder.\n");
-  if (reason == programlist::kNotARegularFile)
+  if (reason == files::kNotARegularFile)
     PrintError("Error: the file is no regular file but a device, a FIFO or a socket.\n");
 }
 
@@ -94,7 +94,7 @@ void PrintNotRegular(int reason) {
 // printed.
 bool LoadInput(const ToolOptions& options, std::string& bytes) {
   int reason = 0;
-  const int fd = options.haveFile ? programlist::OpenRegularFile(options.fileName, &reason) : -1;
+  const int fd = options.haveFile ? files::OpenRegularFile(options.fileName, &reason) : -1;
   if (fd < 0) {
     PrintError("Error: unable to open file.\n");
     if (options.haveFile) PrintNotRegular(reason);

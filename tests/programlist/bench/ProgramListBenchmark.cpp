@@ -35,6 +35,7 @@
 #include "programlist/ChannelColumn.h"
 #include "programlist/ProgramListReader.h"
 #include "programlist/ProgramListWriter.h"
+#include "platform/files/RegularFile.h"
 #include "programlist/TextLines.h"
 #include "programlist/ValueTables.h"
 #include "tests/support/InterleavedRatio.h"
@@ -181,7 +182,7 @@ class SplitFloor {
     skipLf_ = false;
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return;
-    if (block_.empty()) block_.resize(kReadBlockBytes);
+    if (block_.empty()) block_.resize(files::kReadBlockBytes);
     for (ssize_t n; (n = read(fd, block_.data(), block_.size())) > 0;)
       Split(std::string_view(block_.data(), static_cast<size_t>(n)));
     close(fd);

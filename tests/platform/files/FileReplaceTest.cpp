@@ -1,4 +1,4 @@
-#include "programlist/FileReplace.h"
+#include "platform/files/FileReplace.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -18,17 +18,17 @@
 #include <string>
 #include <thread>
 
-#include "ChannelGridFixture.h"
-#include "ReadOnlyFolder.h"
-#include "programlist/Errors.h"
+#include "tests/support/ReadOnlyFolder.h"
+#include "platform/files/FileErrors.h"
 #include "tests/support/OtherUser.h"
+#include "tests/support/ScratchFolder.h"
 
-namespace programlist {
+namespace files {
 namespace {
 
 class FileReplaceTest : public ::testing::Test {
  protected:
-  test::ScratchFolder folder_;
+  testsupport::ScratchFolder folder_;
   std::string path_ = folder_.File("list.txt");
 };
 
@@ -41,11 +41,11 @@ mode_t ModeOf(const std::string& path) {
 
 TEST_F(FileReplaceTest, CreatesAndReplacesWithoutLeftovers) {
   ReplaceFileContents(path_, "first\r\n");
-  EXPECT_EQ(test::ReadFileBytes(path_), "first\r\n");
+  EXPECT_EQ(testsupport::ReadFileBytes(path_), "first\r\n");
   ReplaceFileContents(path_, "");
-  EXPECT_EQ(test::ReadFileBytes(path_), "");
+  EXPECT_EQ(testsupport::ReadFileBytes(path_), "");
   ReplaceFileContents(path_, "third");
-  EXPECT_EQ(test::ReadFileBytes(path_), "third");
+  EXPECT_EQ(testsupport::ReadFileBytes(path_), "third");
   EXPECT_EQ(folder_.EntryCount(), 1);
 }
 
@@ -54,23 +54,23 @@ TEST_F(FileReplaceTest, CreatesAndReplacesWithoutLeftovers) {
 TEST_F(FileReplaceTest, PiecesReplaceTheFileOnlyWhenCommitted) {
   for (const bool commit : {false, true}) {
     SCOPED_TRACE(commit ? "committed" : "given up");
-    test::WriteFileBytes(path_, "the list saved before\r\n");
+    testsupport::WriteFileBytes(path_, "the list saved before\r\n");
     {
       FileReplacement replacement(path_);
       replacement.Write("one\r\n");
       replacement.Write("");
       replacement.Write("two\r\n");
-      EXPECT_EQ(test::ReadFileBytes(path_), "the list saved before\r\n");
+      EXPECT_EQ(testsupport::ReadFileBytes(path_), "the list saved before\r\n");
       EXPECT_EQ(folder_.EntryCount(), 2);
       if (commit) replacement.Commit();
     }
-    EXPECT_EQ(test::ReadFileBytes(path_), commit ? "one\r\ntwo\r\n" : "the list saved before\r\n");
+    EXPECT_EQ(testsupport::ReadFileBytes(path_), commit ? "one\r\ntwo\r\n" : "the list saved before\r\n");
     EXPECT_EQ(folder_.EntryCount(), 1);
   }
 }
 
 TEST_F(FileReplaceTest, KeepsPermissionsAndOwnerButNoSetIdBits) {
-  test::WriteFileBytes(path_, "old");
+  testsupport::WriteFileBytes(path_, "old");
   ASSERT_EQ(chmod(path_.c_str(), 0640), 0);
   ReplaceFileContents(path_, "new");
   EXPECT_EQ(ModeOf(path_), 0640u);
@@ -155,7 +155,7 @@ TEST_F(FileReplaceTest, TheTemporaryFileIsNeverWiderThanTheOldFile) {
   const mode_t savedMask = umask(0);
   for (const mode_t mode : {0600u, 0640u, 0604u, 0400u}) {
     SCOPED_TRACE(::testing::Message() << std::oct << mode);
-    test::WriteFileBytes(path_, "old");
+    testsupport::WriteFileBytes(path_, "old");
     ASSERT_EQ(chmod(path_.c_str(), mode), 0);
     CreationWatcher watcher(folder_.Path());
     for (int save = 0; save < 100; ++save) ReplaceFileContents(path_, std::string(4096, 's'));
@@ -213,9 +213,9 @@ TEST_F(FileReplaceTest, AnotherUserNeitherOpensNorHoldsUpASave) {
 
   for (const mode_t mode : {0600u, 0644u}) {
     SCOPED_TRACE(::testing::Message() << std::oct << mode);
-    test::WriteFileBytes(path_, "old");
+    testsupport::WriteFileBytes(path_, "old");
     ASSERT_EQ(chmod(path_.c_str(), mode), 0);
-    test::WriteFileBytes(leftover, "left by a killed save");
+    testsupport::WriteFileBytes(leftover, "left by a killed save");
     ASSERT_EQ(chmod(leftover.c_str(), 0644), 0);
 
     ::test::OtherUserProcess spy(*other, [&](int stop, const std::function<void()>& ready) {
@@ -256,15 +256,15 @@ TEST_F(FileReplaceTest, AnotherUserNeitherOpensNorHoldsUpASave) {
     if (mode == 0600u) {
       EXPECT_EQ(opened, 0) << "the second user opened a temporary file of a private list";
     }
-    EXPECT_EQ(test::ReadFileBytes(path_), secret);
+    EXPECT_EQ(testsupport::ReadFileBytes(path_), secret);
     EXPECT_EQ(ModeOf(path_), mode);
-    EXPECT_EQ(test::ReadFileBytes(leftover), "left by a killed save") << "held, so it stays";
+    EXPECT_EQ(testsupport::ReadFileBytes(leftover), "left by a killed save") << "held, so it stays";
     EXPECT_EQ(folder_.EntryCount(), 2) << "no temporary file may stay behind";
   }
 }
 
 TEST_F(FileReplaceTest, FollowsSymbolicLinksToTheFileTheyName) {
-  test::WriteFileBytes(path_, "old");
+  testsupport::WriteFileBytes(path_, "old");
   const std::string link = folder_.File("link.txt");
   ASSERT_EQ(symlink(path_.c_str(), link.c_str()), 0);
   // A relative link to a link: each is taken from its own folder.
@@ -272,7 +272,7 @@ TEST_F(FileReplaceTest, FollowsSymbolicLinksToTheFileTheyName) {
   const std::string chained = folder_.File("sub/chained.txt");
   ASSERT_EQ(symlink("../link.txt", chained.c_str()), 0);
   ReplaceFileContents(chained, "through two links");
-  EXPECT_EQ(test::ReadFileBytes(path_), "through two links");
+  EXPECT_EQ(testsupport::ReadFileBytes(path_), "through two links");
   struct stat info {};
   ASSERT_EQ(lstat(link.c_str(), &info), 0);
   EXPECT_TRUE(S_ISLNK(info.st_mode));
@@ -284,7 +284,7 @@ TEST_F(FileReplaceTest, FollowsSymbolicLinksToTheFileTheyName) {
   const std::string dangling = folder_.File("dangling.txt");
   ASSERT_EQ(symlink("later.txt", dangling.c_str()), 0);
   ReplaceFileContents(dangling, "created");
-  EXPECT_EQ(test::ReadFileBytes(folder_.File("later.txt")), "created");
+  EXPECT_EQ(testsupport::ReadFileBytes(folder_.File("later.txt")), "created");
   ASSERT_EQ(lstat(dangling.c_str(), &info), 0);
   EXPECT_TRUE(S_ISLNK(info.st_mode));
 }
@@ -325,7 +325,7 @@ TEST_F(FileReplaceTest, OnlyARegularFileIsReplaced) {
 }
 
 TEST_F(FileReplaceTest, FailedWriteLeavesTheOldFileAndReportsTheError) {
-  test::WriteFileBytes(path_, "the list saved before\r\n");
+  testsupport::WriteFileBytes(path_, "the list saved before\r\n");
   // A file size limit makes the write stop part way, as a full disk would.
   struct rlimit saved {};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -343,7 +343,7 @@ TEST_F(FileReplaceTest, FailedWriteLeavesTheOldFileAndReportsTheError) {
   std::signal(SIGXFSZ, oldHandler);
 
   EXPECT_EQ(message, "Cannot write file \"" + path_ + "\". File too large");
-  EXPECT_EQ(test::ReadFileBytes(path_), "the list saved before\r\n");
+  EXPECT_EQ(testsupport::ReadFileBytes(path_), "the list saved before\r\n");
   EXPECT_EQ(folder_.EntryCount(), 1) << "the temporary file must be gone";
 }
 
@@ -365,15 +365,15 @@ TEST_F(FileReplaceTest, TheNextSaveRemovesWhatKilledSavesLeftBehind) {
   int entries = 0;
   for (const std::string& path : {path_, longPath}) {
     SCOPED_TRACE(path.size());
-    test::WriteFileBytes(path, "the list saved before\r\n");
+    testsupport::WriteFileBytes(path, "the list saved before\r\n");
     ++entries;
     for (int i = 0; i < 2; ++i) {
       EXPECT_EXIT(KilledSave(path, std::string(4096, 'x')), ::testing::KilledBySignal(SIGXFSZ), "");
     }
-    EXPECT_EQ(test::ReadFileBytes(path), "the list saved before\r\n");
+    EXPECT_EQ(testsupport::ReadFileBytes(path), "the list saved before\r\n");
     EXPECT_EQ(folder_.EntryCount(), entries + 2) << "two saves left their temporary files";
     ReplaceFileContents(path, "new");
-    EXPECT_EQ(test::ReadFileBytes(path), "new");
+    EXPECT_EQ(testsupport::ReadFileBytes(path), "new");
     EXPECT_EQ(folder_.EntryCount(), entries);
   }
 }
@@ -382,7 +382,7 @@ TEST_F(FileReplaceTest, TheNextSaveRemovesWhatKilledSavesLeftBehind) {
 // alike, and nodes named like a leftover that are no plain file of its own,
 // stay.
 TEST_F(FileReplaceTest, TheCleanupLeavesEveryOtherFile) {
-  test::WriteFileBytes(path_, "old");
+  testsupport::WriteFileBytes(path_, "old");
   const std::string lookAlikes[] = {
       ".other.txt.quorvandel-abcdefghij.tmp",   // another file's
       ".list.txt.quorvandel-abcdefghi.tmp",     // one character short
@@ -391,9 +391,9 @@ TEST_F(FileReplaceTest, TheCleanupLeavesEveryOtherFile) {
       ".list.txt.quorvandel-abcdefghij.tmp~",   // more after it
       ".list.txt.quorvandel-abcdefghij.tmp.1",  // the same
   };
-  for (const std::string& name : lookAlikes) test::WriteFileBytes(folder_.File(name), name);
+  for (const std::string& name : lookAlikes) testsupport::WriteFileBytes(folder_.File(name), name);
   const std::string precious = folder_.File("precious.txt");
-  test::WriteFileBytes(precious, "precious");
+  testsupport::WriteFileBytes(precious, "precious");
   const std::string linked = folder_.File(".list.txt.quorvandel-hardlink00.tmp");
   ASSERT_EQ(link(precious.c_str(), linked.c_str()), 0);
   ASSERT_EQ(symlink("precious.txt", folder_.File(".list.txt.quorvandel-symlink000.tmp").c_str()),
@@ -401,19 +401,19 @@ TEST_F(FileReplaceTest, TheCleanupLeavesEveryOtherFile) {
   ASSERT_EQ(mkdir(folder_.File(".list.txt.quorvandel-folder0000.tmp").c_str(), 0755), 0);
   // The temporary file of a save still running beside this one: it holds it.
   const std::string running = folder_.File(".list.txt.quorvandel-running00.tmp");
-  test::WriteFileBytes(running, "half");
+  testsupport::WriteFileBytes(running, "half");
   const int held = open(running.c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(held, 0);
   ASSERT_EQ(flock(held, LOCK_EX), 0);
 
   ReplaceFileContents(path_, "new");
-  EXPECT_EQ(test::ReadFileBytes(running), "half");
+  EXPECT_EQ(testsupport::ReadFileBytes(running), "half");
   close(held);
-  EXPECT_EQ(test::ReadFileBytes(path_), "new");
+  EXPECT_EQ(testsupport::ReadFileBytes(path_), "new");
   for (const std::string& name : lookAlikes)
-    EXPECT_EQ(test::ReadFileBytes(folder_.File(name)), name);
-  EXPECT_EQ(test::ReadFileBytes(precious), "precious");
-  EXPECT_EQ(test::ReadFileBytes(linked), "precious");
+    EXPECT_EQ(testsupport::ReadFileBytes(folder_.File(name)), name);
+  EXPECT_EQ(testsupport::ReadFileBytes(precious), "precious");
+  EXPECT_EQ(testsupport::ReadFileBytes(linked), "precious");
   EXPECT_EQ(folder_.EntryCount(), 12);
 }
 
@@ -421,9 +421,9 @@ TEST_F(FileReplaceTest, TheCleanupLeavesEveryOtherFile) {
 // a save puts a new file in its place in one step: the error names the
 // folder, so the user can be told what to change.
 TEST_F(FileReplaceTest, AFolderThatTakesNoNewFileIsNamed) {
-  test::WriteFileBytes(path_, "old");
+  testsupport::WriteFileBytes(path_, "old");
   {
-    test::ReadOnlyFolder readOnly(folder_.Path());
+    testsupport::ReadOnlyFolder readOnly(folder_.Path());
     if (!readOnly.Done()) GTEST_SKIP() << "the folder cannot be made read-only here";
     try {
       ReplaceFileContents(path_, "new");
@@ -433,7 +433,7 @@ TEST_F(FileReplaceTest, AFolderThatTakesNoNewFileIsNamed) {
       EXPECT_EQ(e.UnwritableFolder(), folder_.Path());
     }
   }
-  EXPECT_EQ(test::ReadFileBytes(path_), "old");
+  EXPECT_EQ(testsupport::ReadFileBytes(path_), "old");
   EXPECT_EQ(folder_.EntryCount(), 1);
   try {
     ReplaceFileContents(folder_.File("missing/list.txt"), "new");
@@ -446,10 +446,10 @@ TEST_F(FileReplaceTest, AFolderThatTakesNoNewFileIsNamed) {
 
 TEST_F(FileReplaceTest, ReadOnlyFileOrFolderIsRefused) {
   if (geteuid() == 0) GTEST_SKIP() << "root may write anything";
-  test::WriteFileBytes(path_, "old");
+  testsupport::WriteFileBytes(path_, "old");
   ASSERT_EQ(chmod(path_.c_str(), 0444), 0);
   EXPECT_THROW(ReplaceFileContents(path_, "new"), EFileError);
-  EXPECT_EQ(test::ReadFileBytes(path_), "old");
+  EXPECT_EQ(testsupport::ReadFileBytes(path_), "old");
 
   ASSERT_EQ(chmod(path_.c_str(), 0644), 0);
   ASSERT_EQ(chmod(folder_.Path().c_str(), 0555), 0);
@@ -460,8 +460,8 @@ TEST_F(FileReplaceTest, ReadOnlyFileOrFolderIsRefused) {
     EXPECT_EQ(std::string(e.what()),
               "Cannot create file \"" + folder_.File("new.txt") + "\". Permission denied");
   }
-  EXPECT_EQ(test::ReadFileBytes(path_), "old");
+  EXPECT_EQ(testsupport::ReadFileBytes(path_), "old");
 }
 
 }  // namespace
-}  // namespace programlist
+}  // namespace files

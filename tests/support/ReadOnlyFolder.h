@@ -15,7 +15,7 @@
 
 #include <string>
 
-namespace programlist::test {
+namespace testsupport {
 
 class ReadOnlyFolder {
  public:
@@ -55,4 +55,4 @@ class ReadOnlyFolder {
   bool unwritable_ = false;
 };
 
-}  // namespace programlist::test
+}  // namespace testsupport

@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-namespace programlist {
+namespace files {
 
 // Makes the file at `path` hold exactly `bytes`, creating it if need be.
 // A symbolic link at `path` (or a chain of them) is followed and its target
@@ -63,4 +63,4 @@ class FileReplacement {
   int fd_ = -1;
 };
 
-}  // namespace programlist
+}  // namespace files

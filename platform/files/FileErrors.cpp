@@ -1,12 +1,12 @@
-#include "programlist/Errors.h"
+#include "platform/files/FileErrors.h"
 
 #include <cstring>
 
-namespace programlist {
+namespace files {
 
 std::string FileReasonText(int reason) {
   if (reason == kNotARegularFile) return "Not a regular file";
   return std::strerror(reason);
 }
 
-}  // namespace programlist
+}  // namespace files

@@ -1,4 +1,4 @@
-#include "programlist/FileReplace.h"
+#include "platform/files/FileReplace.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,9 +12,9 @@
 #include <string_view>
 #include <utility>
 
-#include "programlist/Errors.h"
+#include "platform/files/FileErrors.h"
 
-namespace programlist {
+namespace files {
 namespace {
 
 // As the kernel, which gives up on a longer chain with ELOOP.
@@ -258,4 +258,4 @@ void ReplaceFileContents(const std::string& path, const std::string& bytes) {
   replacement.Commit();
 }
 
-}  // namespace programlist
+}  // namespace files

@@ -14,7 +14,7 @@
 #include <memory>
 #include <utility>
 
-namespace programlist {
+namespace files {
 
 constexpr size_t kMaxSpareBytes = 4 * 1024 * 1024;
 
@@ -49,4 +49,4 @@ class SpareBuffers {
   }
 };
 
-}  // namespace programlist
+}  // namespace files
