@@ -90,7 +90,8 @@ const Message kMessages[] = {
     {21,
      {"Die Datei \"%1\" enth\xE4lt kein Programm, das gelesen werden kann.",
       "The file \"%1\" contains no channel that can be read."}},
-    // %1 the settings file.
+    // %1 the settings file; the reason follows where it is known (messages
+    // 24 to 27, 39 or 67, or the system's text).
     {22,
      {"Die Einstellungen konnten nicht in \"%1\" gespeichert werden.",
       "The settings could not be saved to \"%1\"."}},
