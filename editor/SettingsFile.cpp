@@ -62,24 +62,39 @@ void WriteAllValues(TIniFile& ini) {
   ini.WriteEntries(entries);
 }
 
+// Why a settings file is not read (TIniFile::ReadProblem), in language.
+std::string ReadProblemText(int language, int problem) {
+  return problem == EFBIG ? programlist::MessageText(language, 39) : ReasonText(language, problem);
+}
+
 // Tells the user, in the language now in effect, that the settings file was
 // not read and why.
 void TellSettingsIgnored(const QString& path, int problem) {
   const int language = FrameForm->Language;
-  const std::string reason =
-      problem == EFBIG ? programlist::MessageText(language, 39) : ReasonText(language, problem);
-  Application->MessageBox(programlist::FormatMessage(programlist::MessageText(language, 38),
-                                                     {QStringToAnsi(path), reason}),
-                          programlist::MessageCaption(language, 1), MB_OK | MB_ICONINFORMATION);
+  Application->MessageBox(
+      programlist::FormatMessage(programlist::MessageText(language, 38),
+                                 {QStringToAnsi(path), ReadProblemText(language, problem)}),
+      programlist::MessageCaption(language, 1), MB_OK | MB_ICONINFORMATION);
 }
 
 // Tells the user, in the language now in effect, that the settings were not
-// saved; a file that would have grown too large to be read again says so.
+// saved, and why where that is known: a file that is not read is left as
+// it is for the same reason the start gave, and one that would have grown
+// too large to be read again says so.
 void TellSettingsNotSaved(const QString& path, const EIniWriteError& error) {
   const int language = FrameForm->Language;
   std::string text =
       programlist::FormatMessage(programlist::MessageText(language, 22), {QStringToAnsi(path)});
-  if (error.Reason() == EFBIG) text += " " + programlist::MessageText(language, 67);
+  switch (error.Cause()) {
+    case EIniWriteError::TCause::FileNotRead:
+      text += " " + ReadProblemText(language, error.Reason());
+      break;
+    case EIniWriteError::TCause::TooLarge:
+      text += " " + programlist::MessageText(language, 67);
+      break;
+    case EIniWriteError::TCause::NotReplaced:
+      break;
+  }
   Application->MessageBox(text, programlist::MessageCaption(language, 1), MB_OK | MB_ICONSTOP);
 }
 

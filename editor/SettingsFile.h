@@ -30,9 +30,10 @@ int StoredLanguage(const TIniFile& ini);
 // and GetChanload. Never throws: a file that cannot be written is reported in
 // a message box, the first time only while the writes keep failing, and the
 // caller goes on (a settings file must never keep the user from saving a
-// list, closing a window or leaving the program). A file that would grow
-// beyond the bound the next start reads is not written, and the message says
-// why. Returns whether the file was written.
+// list, closing a window or leaving the program). A file that is not read
+// (see LoadSettings) is left as it is, and a file that would grow beyond the
+// bound the next start reads is not written; the message says why. Returns
+// whether the file was written.
 bool SaveSettings();
 
 // Reads the recent files and the language into FrameForm; without the file

@@ -4,6 +4,7 @@
 #include "editor/Info.h"
 #include "editor/ListeLaden.h"
 #include "editor/MDIFrame.h"
+#include "editor/MarkFolderNotice.h"
 #include "editor/Pictures.h"
 #include "editor/SettingsFile.h"
 #include "editor/Sort.h"
@@ -45,13 +46,16 @@ void CreateForm(TForm*& global, QWidget* owner) {
   }
 }
 
-// The first start's own run: mark, title, forms, message loop.
-void RunFirstInstance(TSingleInstance& mark) {
+// The first start's own run: mark, title, forms, message loop. Without a
+// folder for the mark the user learns, once the main window is there, that
+// a second start will not be recognised.
+void RunFirstInstance(TSingleInstance& mark, const TPrivateFolder& markFolder) {
   mark.Listen(RaiseMainWindow);  // a failure leaves later starts unanswered, unreported
   Application->Title = kProgramName;
   Application->HelpFile = "Quorvandel.hlp";
   CreateStartupForms();
   FrameForm->show();
+  TellMarkFolderUnusable(markFolder);
   QApplication::exec();
 }
 
@@ -98,7 +102,7 @@ void RaiseMainWindow() {
   FrameForm->activateWindow();
 }
 
-int RunQuorvandel(const QString& instanceName) {
+int RunQuorvandel(const QString& instanceName, const TPrivateFolder& markFolder) {
   std::unique_ptr<TApplication> ownApplication;
   if (!Application) {
     ownApplication = std::make_unique<TApplication>();
@@ -107,7 +111,7 @@ int RunQuorvandel(const QString& instanceName) {
   try {
     TSingleInstance mark(instanceName);
     if (mark.Claim()) {
-      RunFirstInstance(mark);
+      RunFirstInstance(mark, markFolder);
     } else {
       TellAlreadyRunning();
     }
@@ -125,5 +129,7 @@ int WinMain(int argc, char** argv) {
   QApplication::setWindowIcon(WindowIconPicture());
   // German until the settings say otherwise, as the designed texts are.
   UseQtTexts(TQtTextsLanguage::German);
-  return RunQuorvandel(TSingleInstance::DefaultName(QString::fromLatin1(kProgramName)));
+  TPrivateFolder markFolder;
+  const QString name = TSingleInstance::DefaultName(QString::fromLatin1(kProgramName), &markFolder);
+  return RunQuorvandel(name, markFolder);
 }

@@ -9,6 +9,8 @@
 // exception that leaves any of this is shown once and ends the program.
 #pragma once
 
+#include "platform/PrivateFolder.h"
+
 #include <QString>
 
 #include <string>
@@ -18,9 +20,11 @@
 int WinMain(int argc, char** argv);
 
 // Everything of WinMain after the Qt application object exists, with the
-// single-instance mark instanceName. Uses Application when it is set (a test
+// single-instance mark instanceName. When that is "" because the program's
+// folder for the mark cannot be used, markFolder says which and why, and a
+// start that runs tells the user. Uses Application when it is set (a test
 // sets it), else an application object of its own. Always returns 0.
-int RunQuorvandel(const QString& instanceName);
+int RunQuorvandel(const QString& instanceName, const TPrivateFolder& markFolder = {});
 
 // What a second start tells the user: the German text without a settings
 // file (in the user's settings folder, as the running instance keeps it), else

@@ -83,17 +83,21 @@ void TIniFile::WriteEntries(const std::vector<TIniEntry>& entries) {
   // these keys.
   std::string text;
   const std::string error = "Unable to write to " + QStringToAnsi(path_);
-  if (ReadFile(path_, &text) != 0) throw EIniWriteError(error, 0);
+  if (const int problem = ReadFile(path_, &text)) {
+    throw EIniWriteError(error, EIniWriteError::TCause::FileNotRead, problem);
+  }
   for (const TIniEntry& entry : entries) {
     text = ini::SetValue(text, entry.Section, entry.Key, entry.Value);
   }
   // Written with CR LF, a file read with LF lines grows: it must still be
   // one that the next start reads.
-  if (static_cast<qint64>(text.size()) > kMaxIniFileBytes) throw EIniWriteError(error, EFBIG);
+  if (static_cast<qint64>(text.size()) > kMaxIniFileBytes) {
+    throw EIniWriteError(error, EIniWriteError::TCause::TooLarge);
+  }
   try {
     files::ReplaceFileContents(QFile::encodeName(path_).toStdString(), text);
   } catch (const files::EFileError&) {
-    throw EIniWriteError(error, 0);
+    throw EIniWriteError(error, EIniWriteError::TCause::NotReplaced);
   }
 }
 

@@ -22,16 +22,22 @@
 // The most a settings file may hold.
 constexpr qint64 kMaxIniFileBytes = 1024 * 1024;
 
-// The write error of TIniFile: "Unable to write to <path>". Reason() is EFBIG
-// when the file would have held more than kMaxIniFileBytes, which a later
-// read would refuse, and 0 for any other failure.
+// The write error of TIniFile: "Unable to write to <path>". Cause() says why
+// the file was not written: it exists but is not read (Reason() then says
+// why, as TIniFile::ReadProblem does), it would have held more than
+// kMaxIniFileBytes, which a later read would refuse, or its replacement
+// failed. Reason() is 0 for the last two.
 class EIniWriteError : public std::runtime_error {
  public:
-  EIniWriteError(const std::string& message, int reason)
-      : std::runtime_error(message), reason_(reason) {}
+  enum class TCause { FileNotRead, TooLarge, NotReplaced };
+
+  EIniWriteError(const std::string& message, TCause cause, int reason = 0)
+      : std::runtime_error(message), cause_(cause), reason_(reason) {}
+  TCause Cause() const { return cause_; }
   int Reason() const { return reason_; }
 
  private:
+  TCause cause_;
   int reason_;
 };
 

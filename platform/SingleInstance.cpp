@@ -103,12 +103,15 @@ bool TSingleInstance::Claim() {
   }
 }
 
-QString TSingleInstance::DefaultName(const QString& program) {
+QString TSingleInstance::DefaultName(const QString& program, TPrivateFolder* refused) {
   const QString runtime = UserRuntimeFolder();
   if (!runtime.isEmpty()) return runtime + QLatin1Char('/') + program;
-  const QString own = UserPrivateCacheFolder(program);
-  if (own.isEmpty()) return QString();
-  return own + QLatin1Char('/') + program + QLatin1Char('-') + QSysInfo::machineHostName();
+  const TPrivateFolder own = UserPrivateCacheFolder(program);
+  if (!own.Usable()) {
+    if (refused) *refused = own;
+    return QString();
+  }
+  return own.Path + QLatin1Char('/') + program + QLatin1Char('-') + QSysInfo::machineHostName();
 }
 
 bool TSingleInstance::AskRunningInstanceToRaise() {

@@ -13,6 +13,8 @@
 // user's own is never trusted.
 #pragma once
 
+#include "platform/PrivateFolder.h"
+
 #include <QObject>
 #include <QString>
 
@@ -33,8 +35,9 @@ class TSingleInstance : public QObject {
   // program and the machine in the program's private cache folder
   // (UserPrivateCacheFolder), as a home folder may be shared by machines.
   // Either way each user has an instance of their own. "" when neither
-  // folder can be had: the program then runs without a mark.
-  static QString DefaultName(const QString& program);
+  // folder can be had: the program then runs without a mark, and *refused
+  // (when given) is the cache folder and why it cannot be used.
+  static QString DefaultName(const QString& program, TPrivateFolder* refused = nullptr);
 
   // Decides whether this process is the running instance. True: it holds
   // the lock now and should Listen, or there is no mark to go by (no name, or

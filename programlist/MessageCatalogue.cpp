@@ -90,7 +90,8 @@ const Message kMessages[] = {
     {21,
      {"Die Datei \"%1\" enth\xE4lt kein Programm, das gelesen werden kann.",
       "The file \"%1\" contains no channel that can be read."}},
-    // %1 the settings file.
+    // %1 the settings file; the reason follows where it is known (messages
+    // 24 to 27, 39 or 67, or the system's text).
     {22,
      {"Die Einstellungen konnten nicht in \"%1\" gespeichert werden.",
       "The settings could not be saved to \"%1\"."}},
@@ -198,6 +199,38 @@ const Message kMessages[] = {
     // Why a save of the settings was refused, after message 22: the file it
     // would write is one that the next start would not read.
     {67, {"Die Datei w\xE4re gr\xF6\xDF" "er als 1 MB.", "The file would be larger than 1 MB."}},
+    // A start that cannot mark itself as the running instance: %1 the
+    // folder for the mark, %2 why it cannot be used (messages 69 to 77).
+    {68,
+     {"\"%1\" kann nicht als Ordner des Programms benutzt werden: %2 Ein zweiter Start des "
+      "Programms kann daher nicht erkannt werden.",
+      "\"%1\" cannot be used as the program's folder: %2 A second start of the program "
+      "therefore cannot be recognised."}},
+    {69, {"Das ist kein Ordner.", "It is not a folder."}},
+    {70, {"Der Ordner geh\xF6rt einem anderen Benutzer.", "The folder belongs to another user."}},
+    {71,
+     {"Das ist ein symbolischer Link, der einem anderen Benutzer geh\xF6rt.",
+      "It is a symbolic link that belongs to another user."}},
+    {72,
+     {"Das ist ein symbolischer Link in einem Ordner, den auch andere Benutzer \xE4ndern "
+      "k\xF6nnen.",
+      "It is a symbolic link in a folder that other users can change too."}},
+    {73,
+     {"Das ist ein symbolischer Link, der zu keinem Ordner f\xFChrt.",
+      "It is a symbolic link that does not lead to a folder."}},
+    {74,
+     {"Das ist ein symbolischer Link auf einen Ordner, der einem anderen Benutzer geh\xF6rt.",
+      "It is a symbolic link to a folder that belongs to another user."}},
+    // %1 the folder's mode, in octal.
+    {75,
+     {"Das ist ein symbolischer Link auf einen Ordner mit dem Modus %1 statt 0700.",
+      "It is a symbolic link to a folder with mode %1 instead of 0700."}},
+    // %1 the system's reason (messages 24 to 28, or the system's text).
+    {76, {"Er kann nicht angelegt werden. %1", "It cannot be created. %1"}},
+    {77,
+     {"Er kann nicht ge\xF6"
+      "ffnet werden. %1",
+      "It cannot be opened. %1"}},
     // 15 and 50 to 52 are the report engine's own messages, kept with its
     // texts; their numbers stay taken.
 };

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -140,7 +141,8 @@ TEST_F(SettingsFile, AnUnknownLanguageNumberGivesTheGermanTexts) {
   EXPECT_FALSE(SaveSettings());
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].Text, "Die Einstellungen konnten nicht in \"" +
-                                 SettingsFilePath().toStdString() + "\" gespeichert werden.");
+                                 SettingsFilePath().toStdString() +
+                                 "\" gespeichert werden. Das ist ein Ordner.");
   EXPECT_EQ(Boxes()[0].Caption, "Hinweis");
 }
 
@@ -199,7 +201,8 @@ TEST_F(SettingsFile, AFailedWriteIsToldOnceWhileWritesKeepFailing) {
   EXPECT_FALSE(SaveSettings());
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].Text, "Die Einstellungen konnten nicht in \"" +
-                                 SettingsFilePath().toStdString() + "\" gespeichert werden.");
+                                 SettingsFilePath().toStdString() +
+                                 "\" gespeichert werden. Das ist ein Ordner.");
   EXPECT_EQ(Boxes()[0].Caption, "Hinweis");
   EXPECT_EQ(Boxes()[0].Flags, MB_OK | MB_ICONSTOP);
   EXPECT_FALSE(SaveSettings());
@@ -212,34 +215,45 @@ TEST_F(SettingsFile, AFailedWriteIsToldOnceWhileWritesKeepFailing) {
   FrameForm->Language = 2;
   EXPECT_FALSE(SaveSettings());
   ASSERT_EQ(Boxes().size(), 2u);
-  EXPECT_EQ(Boxes()[1].Text,
-            "The settings could not be saved to \"" + SettingsFilePath().toStdString() + "\".");
+  EXPECT_EQ(Boxes()[1].Text, "The settings could not be saved to \"" +
+                                 SettingsFilePath().toStdString() + "\". It is a folder.");
 }
 
 // A settings file that is no small regular file never holds up or breaks the
 // start: the editor starts with the defaults and says once, in German, that
-// the file was ignored and why.
-TEST_F(SettingsFile, AFileThatIsNoSmallRegularFileIsIgnoredAndSaidSoOnce) {
+// the file was ignored and why. A save of the settings leaves it as it is and
+// says why, in the language then in effect, as the start did.
+TEST_F(SettingsFile, AFileThatIsNoSmallRegularFileIsIgnoredAndLeftAsItIsAndSaidWhy) {
   ASSERT_TRUE(QDir().mkpath(PathOf("config/Quorvandel")));
   const QByteArray path = QFile::encodeName(SettingsFilePath());
-  const std::string notRegular =
-      "Das ist keine gew\xF6hnliche Datei, sondern ein Ger\xE4t, eine FIFO oder ein Socket.";
+  const std::string notRegular[] = {
+      "Das ist keine gew\xF6hnliche Datei, sondern ein Ger\xE4t, eine FIFO oder ein Socket.",
+      "It is not a regular file but a device, a FIFO or a socket."};
   const struct {
     const char* what;
     std::function<void()> make;
-    std::string reason;
+    std::string reason[2];  // German, English
   } cases[] = {
-      {"a FIFO", [&] { ASSERT_EQ(mkfifo(path.constData(), 0600), 0); }, notRegular},
-      {"a link to /dev/zero", [&] { ASSERT_EQ(symlink("/dev/zero", path.constData()), 0); },
-       notRegular},
+      {"a FIFO",
+       [&] { ASSERT_EQ(mkfifo(path.constData(), 0600), 0); },
+       {notRegular[0], notRegular[1]}},
+      {"a link to /dev/zero",
+       [&] { ASSERT_EQ(symlink("/dev/zero", path.constData()), 0); },
+       {notRegular[0], notRegular[1]}},
+      {"a folder",
+       [&] { ASSERT_EQ(mkdir(path.constData(), 0700), 0); },
+       {"Das ist ein Ordner.", "It is a folder."}},
       {"a file of more than 1 MB",
        [&] { WriteSettings("[Sprache]\r\nSprache=2\r\n" + QByteArray(1024 * 1024, ';')); },
-       "Die Datei ist gr\xF6\xDF"
-       "er als 1 MB."},
+       {"Die Datei ist gr\xF6\xDF"
+        "er als 1 MB.",
+        "The file is larger than 1 MB."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     c.make();
+    struct stat made {};
+    ASSERT_EQ(lstat(path.constData(), &made), 0);
     const size_t before = Boxes().size();
     Start();
     EXPECT_EQ(FrameForm->Language, 1);
@@ -249,12 +263,34 @@ TEST_F(SettingsFile, AFileThatIsNoSmallRegularFileIsIgnoredAndSaidSoOnce) {
     ASSERT_EQ(Boxes().size(), before + 1);
     const TShownRecord box = Boxes().back();
     EXPECT_EQ(box.Text, "Die Einstellungsdatei \"" + SettingsFilePath().toStdString() +
-                            "\" wurde nicht gelesen: " + c.reason +
+                            "\" wurde nicht gelesen: " + c.reason[0] +
                             " Das Programm startet mit den Standardeinstellungen.");
     EXPECT_EQ(box.Caption, "Hinweis");
     EXPECT_EQ(box.Flags, MB_OK | MB_ICONINFORMATION);
+
+    // Saved from the menu, in German and then, after a switch to English
+    // (whose own save is refused without a second box), in English.
+    NewList();
+    Trigger("Einstellungenspeichern1");
+    Trigger("Englisch2");
+    Trigger("Einstellungenspeichern1");
+    ASSERT_EQ(Boxes().size(), before + 3);
+    EXPECT_EQ(Boxes()[before + 1].Text, "Die Einstellungen konnten nicht in \"" +
+                                            SettingsFilePath().toStdString() +
+                                            "\" gespeichert werden. " + c.reason[0]);
+    EXPECT_EQ(Boxes()[before + 2].Text, "The settings could not be saved to \"" +
+                                            SettingsFilePath().toStdString() + "\". " +
+                                            c.reason[1]);
+    EXPECT_EQ(Boxes()[before + 2].Caption, "Info");
+    EXPECT_EQ(Boxes()[before + 2].Flags, MB_OK | MB_ICONSTOP);
+    struct stat after {};
+    ASSERT_EQ(lstat(path.constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, made.st_ino) << "not replaced";
+    EXPECT_EQ(after.st_size, made.st_size);
+    EXPECT_EQ(after.st_mode, made.st_mode);
     DestroyStartupForms();
-    ASSERT_EQ(unlink(path.constData()), 0);
+    ResetFrameUnitValues();
+    ASSERT_EQ(std::remove(path.constData()), 0);
   }
 }
 

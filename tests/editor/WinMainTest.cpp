@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
+#include "tests/support/EnvironmentValue.h"
 #include "tests/support/EventWait.h"
 #include "tests/support/OtherUser.h"
 #include "tests/support/TestApplication.h"
@@ -131,6 +132,166 @@ TEST_F(StartUpTest, SecondStartRaisesTheFirstTellsTheUserAndCreatesNothing) {
       EXPECT_EQ(shown[0].Text, std::string(language) == "1" ? kGerman : kEnglish);
     }
   }
+}
+
+// What lies at a path, and where it leads, as far as a change of it shows.
+struct PathState {
+  bool exists = false;
+  struct stat node {};  // not following a link
+  bool leads = false;
+  struct stat target {};  // following it
+};
+PathState StateOf(const QString& path) {
+  PathState state;
+  const QByteArray name = QFile::encodeName(path);
+  state.exists = lstat(name.constData(), &state.node) == 0;
+  state.leads = stat(name.constData(), &state.target) == 0;
+  return state;
+}
+bool SameNode(const struct stat& a, const struct stat& b) {
+  return a.st_ino == b.st_ino && a.st_uid == b.st_uid && a.st_gid == b.st_gid &&
+         a.st_mode == b.st_mode;
+}
+bool Unchanged(const PathState& before, const PathState& after) {
+  return before.exists == after.exists && before.leads == after.leads &&
+         (!before.exists || SameNode(before.node, after.node)) &&
+         (!before.leads || SameNode(before.target, after.target));
+}
+
+// Without a runtime folder, the mark lies in the program's folder in the
+// cache home. Where that cannot be used, the editor still starts, and its
+// start says in the program's language which folder it is, what is wrong
+// with it and that a second start cannot be recognised; nothing there is
+// changed. The folders are real, another user's ones included.
+TEST_F(StartUpTest, WithoutAFolderForTheMarkTheEditorStartsAndSaysWhy) {
+  std::string whyNot;
+  const auto other = test::OtherUser(&whyNot);
+  // The second user looks into the test's folders.
+  ASSERT_EQ(chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
+  const test::EnvironmentValue noRuntime("XDG_RUNTIME_DIR", "");
+  auto mkdirMode = [](const QString& path, mode_t mode) {
+    const QByteArray name = QFile::encodeName(path);
+    return mkdir(name.constData(), 0700) == 0 && chmod(name.constData(), mode) == 0;
+  };
+  auto link = [](const QString& target, const QString& path) {
+    return symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) == 0;
+  };
+  auto toOther = [&other](const QString& path) {
+    return lchown(QFile::encodeName(path).constData(), other->Uid, other->Gid) == 0;
+  };
+  // Each case builds what lies in a cache home of mode 0755 and at its
+  // folder "Quorvandel", given the cache home and a free path beside it.
+  // Things of another user's need the second user, and so does a folder
+  // that root may not write to: root then looks for the folder as that user.
+  enum class Who { User, UserWithOthersThings, UserWhoMayNotWrite };
+  const struct {
+    const char* what;
+    Who who;
+    std::function<bool(const QString& cache, const QString& folder, const QString& beside)> make;
+    std::string german, english;  // the reason
+  } cases[] = {
+      {"a file", Who::User,
+       [](const QString&, const QString& folder, const QString&) {
+         QFile file(folder);
+         return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+       },
+       "Das ist kein Ordner.", "It is not a folder."},
+      {"another user's folder", Who::UserWithOthersThings,
+       [&](const QString&, const QString& folder, const QString&) {
+         return mkdirMode(folder, 0755) && toOther(folder);
+       },
+       "Der Ordner geh\xF6rt einem anderen Benutzer.", "The folder belongs to another user."},
+      {"a cache home the user cannot write to", Who::UserWhoMayNotWrite,
+       [&](const QString& cache, const QString&, const QString&) {
+         return chmod(QFile::encodeName(cache).constData(), 0555) == 0;
+       },
+       "Er kann nicht angelegt werden. Zugriff verweigert.",
+       "It cannot be created. Access denied."},
+      {"another user's link", Who::UserWithOthersThings,
+       [&](const QString&, const QString& folder, const QString& beside) {
+         return mkdirMode(beside, 0700) && link(beside, folder) && toOther(folder);
+       },
+       "Das ist ein symbolischer Link, der einem anderen Benutzer geh\xF6rt.",
+       "It is a symbolic link that belongs to another user."},
+      {"a link in a cache home that others can write to", Who::User,
+       [&](const QString& cache, const QString& folder, const QString& beside) {
+         return mkdirMode(beside, 0700) && link(beside, folder) &&
+                chmod(QFile::encodeName(cache).constData(), 0775) == 0;
+       },
+       "Das ist ein symbolischer Link in einem Ordner, den auch andere Benutzer \xE4ndern "
+       "k\xF6nnen.",
+       "It is a symbolic link in a folder that other users can change too."},
+      {"a link that leads nowhere", Who::User,
+       [&](const QString&, const QString& folder, const QString& beside) {
+         return link(beside, folder);
+       },
+       "Das ist ein symbolischer Link, der zu keinem Ordner f\xFChrt.",
+       "It is a symbolic link that does not lead to a folder."},
+      {"a link to another user's folder", Who::UserWithOthersThings,
+       [&](const QString&, const QString& folder, const QString& beside) {
+         return mkdirMode(beside, 0700) && toOther(beside) && link(beside, folder);
+       },
+       "Das ist ein symbolischer Link auf einen Ordner, der einem anderen Benutzer geh\xF6rt.",
+       "It is a symbolic link to a folder that belongs to another user."},
+      {"a link to a folder of the user's own that others can read", Who::User,
+       [&](const QString&, const QString& folder, const QString& beside) {
+         return mkdirMode(beside, 0755) && link(beside, folder);
+       },
+       "Das ist ein symbolischer Link auf einen Ordner mit dem Modus 0755 statt 0700.",
+       "It is a symbolic link to a folder with mode 0755 instead of 0700."},
+  };
+  int number = 0;
+  bool skipped = false;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool asOtherUser = c.who == Who::UserWhoMayNotWrite && geteuid() == 0;
+    if ((c.who == Who::UserWithOthersThings || asOtherUser) && !other) {
+      skipped = true;
+      continue;
+    }
+    const QString cache = dir_.filePath(QString("cache%1").arg(++number));
+    ASSERT_TRUE(mkdirMode(cache, 0755));
+    const QString folder = cache + "/Quorvandel";
+    ASSERT_TRUE(c.make(cache, folder, cache + "-elsewhere"));
+    const test::EnvironmentValue cacheHome("XDG_CACHE_HOME", QFile::encodeName(cache));
+    const PathState before = StateOf(folder);
+
+    TPrivateFolder refused;
+    QString name;
+    if (asOtherUser) {
+      test::ActingAsOtherUser acting(*other);
+      ASSERT_TRUE(acting.Acting());
+      name = TSingleInstance::DefaultName("Quorvandel", &refused);
+    } else {
+      name = TSingleInstance::DefaultName("Quorvandel", &refused);
+    }
+    EXPECT_EQ(name, "");
+    for (int language : {1, 2}) {
+      WriteSettings(QByteArray("[Sprache]\r\nSprache=") + QByteArray::number(language) + "\r\n");
+      app_.ClearRecords();
+      bool started = false;
+      QTimer::singleShot(0, [&] {
+        started = FrameForm && FrameForm->isVisible();
+        if (FrameForm) FrameForm->close();
+      });
+      EXPECT_EQ(RunQuorvandel(name, refused), 0);
+      EXPECT_TRUE(started) << "the editor did not start";
+      const auto& shown = app_.Shown();
+      ASSERT_EQ(shown.size(), 1u) << language;
+      EXPECT_EQ(shown[0].Kind, TShownKind::MessageBox);
+      const std::string quoted = "\"" + folder.toStdString() + "\"";
+      EXPECT_EQ(shown[0].Text,
+                language == 1
+                    ? quoted + " kann nicht als Ordner des Programms benutzt werden: " + c.german +
+                          " Ein zweiter Start des Programms kann daher nicht erkannt werden."
+                    : quoted + " cannot be used as the program's folder: " + c.english +
+                          " A second start of the program therefore cannot be recognised.");
+      EXPECT_EQ(shown[0].Caption, language == 1 ? "Hinweis" : "Info");
+      EXPECT_EQ(shown[0].Flags, MB_OK | MB_ICONINFORMATION);
+    }
+    EXPECT_TRUE(Unchanged(before, StateOf(folder))) << "what lay there was changed";
+  }
+  if (skipped) GTEST_SKIP() << "the cases that need a second user were left out: " << whyNot;
 }
 
 // The running instance in a thread of its own, as in another process: it
@@ -368,6 +529,35 @@ TEST_F(RealProgramTest, OfEditorsStartedTogetherExactlyOneRuns) {
     for (auto& start : starts) start->kill();
     for (auto& start : starts) start->waitForFinished();
   }
+}
+
+// Without a runtime folder, the program's folder in the cache home may be a
+// link of the user's own (to a disk with more room, say) to a private folder
+// of the user's: the mark lies there, the start says nothing, and a second
+// start finds the running one.
+TEST_F(RealProgramTest, ALinkOfTheUsersOwnToAPrivateFolderHoldsTheMark) {
+  const QString cache = dir_.filePath("cache");
+  const QString elsewhere = dir_.filePath("elsewhere");
+  for (const QString& folder : {cache, elsewhere}) {
+    ASSERT_EQ(mkdir(QFile::encodeName(folder).constData(), 0700), 0);
+  }
+  ASSERT_EQ(symlink(QFile::encodeName(elsewhere).constData(),
+                    QFile::encodeName(cache + "/Quorvandel").constData()),
+            0);
+  QProcessEnvironment env = Environment();
+  env.remove("XDG_RUNTIME_DIR");
+  env.insert("HOME", dir_.path());
+  env.insert("XDG_CACHE_HOME", cache);
+
+  Start(first_, {}, env);
+  ASSERT_TRUE(WaitUntilAnswering(first_, elsewhere + "/Quorvandel-" + QSysInfo::machineHostName()))
+      << "the first start runs without a mark";
+  QProcess second;
+  Start(second, {}, env);
+  ASSERT_TRUE(second.waitForFinished(30000));
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_EQ(first_.state(), QProcess::Running) << "the later start found the running one";
+  EXPECT_TRUE(QFileInfo(cache + "/Quorvandel").isSymLink());
 }
 
 // Without a runtime folder (a plain su, a cron job), another user's lock

@@ -120,7 +120,13 @@ TEST_F(IniFileTest, OnlyASmallRegularFileIsReadAndNothingElseBlocksOrIsReplaced)
     EXPECT_EQ(ini.ReadProblem(), c.problem);
     EXPECT_EQ(ini.ReadInteger("Sprache", "Sprache", 1), c.path == atBound ? 2 : 1);
     if (c.problem == 0) continue;
-    EXPECT_THROW(ini.WriteInteger("Sprache", "Sprache", 1), std::runtime_error);
+    try {
+      ini.WriteInteger("Sprache", "Sprache", 1);
+      ADD_FAILURE() << "written";
+    } catch (const EIniWriteError& e) {
+      EXPECT_EQ(e.Cause(), EIniWriteError::TCause::FileNotRead);
+      EXPECT_EQ(e.Reason(), c.problem) << "the write says why, as the read does";
+    }
   }
   struct stat info {};
   ASSERT_EQ(lstat(QFile::encodeName(fifo).constData(), &info), 0);
@@ -160,7 +166,7 @@ TEST_F(IniFileTest, AWriteThatWouldPassTheBoundIsRefusedAndTheFileStays) {
       EXPECT_TRUE(c.written) << "no exception";
     } catch (const EIniWriteError& e) {
       EXPECT_FALSE(c.written) << e.what();
-      EXPECT_EQ(e.Reason(), EFBIG);
+      EXPECT_EQ(e.Cause(), EIniWriteError::TCause::TooLarge);
       EXPECT_EQ(std::string(e.what()), "Unable to write to " + Path().toStdString());
     }
     EXPECT_EQ(ini.ReadProblem(), 0) << "the file is one a start reads";

@@ -1,4 +1,5 @@
 #include "platform/SingleInstance.h"
+#include "tests/support/EnvironmentValue.h"
 #include "tests/support/EventWait.h"
 #include "tests/support/OtherUser.h"
 
@@ -95,31 +96,7 @@ mode_t ModeOf(const QString& path) {
   return info.st_mode & 07777;
 }
 
-// Sets (or, for an empty value, unsets) an environment variable for as long
-// as it lives.
-class EnvironmentValue {
- public:
-  EnvironmentValue(const char* name, const QByteArray& value)
-      : name_(name), saved_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name)) {
-    if (value.isEmpty()) {
-      qunsetenv(name);
-    } else {
-      qputenv(name, value);
-    }
-  }
-  ~EnvironmentValue() {
-    if (wasSet_) {
-      qputenv(name_, saved_);
-    } else {
-      qunsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  QByteArray saved_;
-  bool wasSet_;
-};
+using test::EnvironmentValue;
 
 // The mark lies in a folder that only the user can write to: the runtime
 // folder where it is the user's own with mode 0700, else the program's own
@@ -156,7 +133,8 @@ TEST(SingleInstanceName, LiesInAFolderOnlyTheUserCanWriteTo) {
   EXPECT_EQ(ModeOf(cacheHome + "/Quorvandel"), 0700u);
 
   // A folder of the user's own that others could write to is closed first;
-  // a link in its place, or a file, is not used at all.
+  // a link in its place is used only when it leads to a folder of the user's
+  // own with mode 0700, and that folder is never changed.
   EnvironmentValue noRuntime("XDG_RUNTIME_DIR", "");
   ASSERT_EQ(chmod(QFile::encodeName(cacheHome + "/Quorvandel").constData(), 0777), 0);
   EXPECT_EQ(TSingleInstance::DefaultName("Quorvandel"), fallback);
@@ -167,6 +145,10 @@ TEST(SingleInstanceName, LiesInAFolderOnlyTheUserCanWriteTo) {
             0);
   EXPECT_EQ(TSingleInstance::DefaultName("Quorvandel"), "");
   EXPECT_EQ(ModeOf(wide), 0755u) << "the link's target is left alone";
+  ASSERT_EQ(chmod(QFile::encodeName(wide).constData(), 0700), 0);
+  ASSERT_EQ(chmod(QFile::encodeName(cacheHome).constData(), 0755), 0);  // whatever the umask
+  EXPECT_EQ(TSingleInstance::DefaultName("Quorvandel"),
+            cacheHome + "/Quorvandel/Quorvandel-" + QSysInfo::machineHostName());
 }
 
 // Where no mark can be had, the program still runs: nobody stands in for it.

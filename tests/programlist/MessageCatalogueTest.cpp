@@ -190,6 +190,7 @@ TEST(MessageText, LaterMessagesExistInBothLanguagesWithTheSamePlaceholders) {
   std::vector<int> numbers = {38, 39, 53, 67};
   for (int number = 16; number <= 29; ++number) numbers.push_back(number);
   for (int number = 54; number <= 62; ++number) numbers.push_back(number);
+  for (int number = 68; number <= 77; ++number) numbers.push_back(number);
   for (int number : numbers) {
     const std::string german = MessageText(1, number);
     const std::string english = MessageText(2, number);

@@ -7,7 +7,8 @@
 // that drops to that user and runs a piece of work there until the test
 // tells it to stop; the work's result (a count, say) comes back to the test.
 // The child runs plain system calls only: it must not touch the test
-// framework or the Qt objects of the parent.
+// framework or the Qt objects of the parent. ActingAsOtherUser has the
+// test's own process act as that user for a moment instead.
 #pragma once
 
 #include <fcntl.h>
@@ -29,6 +30,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace test {
 
@@ -140,6 +142,37 @@ class OtherUserProcess {
   int ready_ = -1;
   int result_ = -1;
   long outcome_ = -1;
+};
+
+// While it lives, this process acts as the second user: its effective user
+// and group and its groups are that user's, so that the system checks every
+// access to a file as it does for that user; the real user stays root,
+// which takes the process back when it goes. For a short piece of work of
+// the test's own thread, between two steps done as root.
+class ActingAsOtherUser {
+ public:
+  explicit ActingAsOtherUser(const TOtherUser& user) {
+    const int count = getgroups(0, nullptr);
+    if (count > 0) {
+      groups_.resize(static_cast<size_t>(count));
+      if (getgroups(count, groups_.data()) != count) groups_.clear();
+    }
+    acting_ = setgroups(0, nullptr) == 0 && setegid(user.Gid) == 0 && seteuid(user.Uid) == 0;
+  }
+  ~ActingAsOtherUser() {
+    (void)!seteuid(0);
+    (void)!setegid(0);
+    (void)!setgroups(groups_.size(), groups_.data());
+  }
+  ActingAsOtherUser(const ActingAsOtherUser&) = delete;
+  ActingAsOtherUser& operator=(const ActingAsOtherUser&) = delete;
+
+  // Whether the process became the second user.
+  bool Acting() const { return acting_; }
+
+ private:
+  std::vector<gid_t> groups_;
+  bool acting_ = false;
 };
 
 // For the work: whether the test has told it to stop, waiting at most
