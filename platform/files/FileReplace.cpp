@@ -195,12 +195,19 @@ int WriteAll(int fd, std::string_view bytes) {
 // Gives the new file the old one's owner and group where the process may,
 // and its permission bits. The set-ID bits stay behind: a list file is never
 // a program, and a copy must not gain another user's rights.
+//
+// The bits are set only once the group is settled, since until then the
+// file has the saver's group. A group the new file cannot have keeps its
+// bits to itself: given to the saver's group they would open the list to
+// users the old file kept out, and the old group's members, who now count
+// as others, get no more than both classes allowed them before.
 void KeepOwnerAndPermissions(int fd, const struct stat& old) {
-  if (fchown(fd, old.st_uid, old.st_gid) != 0) {
-    // Not the owner's to give: at least the group, when we belong to it.
-    (void)fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-  }
-  fchmod(fd, old.st_mode & 0777);
+  bool groupKept = fchown(fd, old.st_uid, old.st_gid) == 0;
+  // Not the owner's to give: at least the group, when we belong to it.
+  if (!groupKept) groupKept = fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+  mode_t mode = old.st_mode & 0777;
+  if (!groupKept) mode = (mode & 0700) | (mode & (mode >> 3) & 0007);
+  fchmod(fd, mode);
 }
 
 }  // namespace

@@ -25,7 +25,9 @@ namespace files {
 // A symbolic link at `path` (or a chain of them) is followed and its target
 // replaced or created. The new file keeps the old one's permission bits
 // (without set-user-ID and set-group-ID) and, where the process may set them,
-// its owner and group. Throws EFileError naming `path` and the reason when the
+// its owner and group. When it cannot have the old group, it gets no group
+// bits, and no other bit the old group lacked: it is open to nobody the old
+// file kept out. Throws EFileError naming `path` and the reason when the
 // target is no regular file (EISDIR for a folder, kNotARegularFile for the
 // rest) or when the file cannot be created or written (a missing folder, no
 // write permission on the file or its folder, a full disk); the file at

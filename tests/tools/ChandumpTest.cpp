@@ -79,7 +79,10 @@ TEST_F(Chandump, RefusesMalformedCommandLines) {
       {{"-p", "0", file}, "", "invalid port\n"},
       {{"-b", "x", file}, "", "invalid baudrate\n"},
       {{"-p", "2", "-b", "57600"}, "", "Error: unable to open file.\n"},
-      {{dir.File("missing/out.txt")}, "", "Error: unable to open file.\n"},
+      {{dir.File("missing/out.txt")},
+       "",
+       "Error: unable to open file.\nError: No such file or directory.\n"},
+      {{dir.Path()}, "", "Error: unable to open file.\nError: the file is a folder.\n"},
   });
   EXPECT_FALSE(FileExists(output));
 }

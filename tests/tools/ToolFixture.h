@@ -7,6 +7,7 @@
 #include "ToolProcess.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <map>
 #include <memory>
@@ -35,6 +36,16 @@ class ToolFixture : public ::testing::Test {
                                      std::map<int, std::string> ports = {}) {
     if (ports.empty()) ports[1] = receiver.DevicePath();
     return std::make_unique<ToolProcess>(executable_, arguments, ports, dir.Path());
+  }
+
+  // Starts the tool as `user`, on the simulated receiver, which is given to
+  // that user so the tool may open it.
+  std::unique_ptr<ToolProcess> StartAs(const ToolUser& user,
+                                       const std::vector<std::string>& arguments) {
+    EXPECT_EQ(chown(receiver.DevicePath().c_str(), user.uid, static_cast<gid_t>(-1)), 0);
+    return std::make_unique<ToolProcess>(executable_, arguments,
+                                         std::map<int, std::string>{{1, receiver.DevicePath()}},
+                                         dir.Path(), user);
   }
 
   // Runs the tool to its end with nobody scripting the receiver.

@@ -1,6 +1,7 @@
 #include "ToolProcess.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -52,16 +53,62 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
   return pointers;
 }
 
+// Starts `executable` as `user` with standard input from /dev/null and the
+// output into the two files, which are made before the user is changed.
+// The process id; throws when the tool cannot be started.
+pid_t SpawnAs(const ToolUser& user, const std::string& executable, char* const* argv,
+              char* const* envp, const std::string& outPath, const std::string& errPath) {
+  int failed[2];
+  if (pipe2(failed, O_CLOEXEC) != 0) throw std::runtime_error("pipe2 failed");
+  const pid_t pid = fork();
+  const int forkError = errno;
+  if (pid == 0) {
+    // Only calls that are safe between fork and exec in a process with threads.
+    close(failed[0]);
+    const int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int error = 0;
+    if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
+        setgroups(0, nullptr) != 0 || setgid(user.gid) != 0 || setuid(user.uid) != 0) {
+      error = errno;
+    } else {
+      execve(executable.c_str(), argv, envp);
+      error = errno;
+    }
+    (void)!write(failed[1], &error, sizeof error);
+    _exit(127);
+  }
+  close(failed[1]);
+  int error = 0;
+  ssize_t got = -1;
+  do {
+    got = read(failed[0], &error, sizeof error);
+  } while (got < 0 && errno == EINTR);
+  close(failed[0]);
+  if (pid < 0 || got > 0) {
+    if (pid > 0) waitpid(pid, nullptr, 0);
+    throw std::runtime_error("cannot start " + executable + " as user " + std::to_string(user.uid) +
+                             ": " + std::strerror(pid < 0 ? forkError : error));
+  }
+  return pid;
+}
+
 }  // namespace
 
 ToolProcess::ToolProcess(const std::string& executable, const std::vector<std::string>& arguments,
-                         const std::map<int, std::string>& ports, const std::string& workDir)
+                         const std::map<int, std::string>& ports, const std::string& workDir,
+                         const std::optional<ToolUser>& user)
     : outPath_(workDir + "/tool.stdout"), errPath_(workDir + "/tool.stderr") {
   std::vector<std::string> argv{executable};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::vector<std::string> envp = ToolEnvironment(ports);
   std::vector<char*> argvPointers = Pointers(argv);
   std::vector<char*> envPointers = Pointers(envp);
+  if (user) {
+    pid_ = SpawnAs(*user, executable, argvPointers.data(), envPointers.data(), outPath_, errPath_);
+    return;
+  }
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);

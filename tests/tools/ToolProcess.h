@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@ class TempDir {
   std::string path_;
 };
 
+// Another user to run a tool as; only a test running as root can.
+struct ToolUser {
+  uid_t uid;
+  gid_t gid;
+};
+
 struct ToolResult {
   int exitCode = -1;  // -1 when the tool had to be killed
   std::string out;
@@ -33,9 +40,11 @@ class ToolProcess {
  public:
   // Starts `executable` with `arguments` and the environment of this
   // process, with every QUORVANDEL_COM<N> replaced by `ports` (N -> device).
-  // Output goes to files in `workDir`.
+  // Output goes to files in `workDir`. With `user`, the tool runs as that
+  // user, with no supplementary groups.
   ToolProcess(const std::string& executable, const std::vector<std::string>& arguments,
-              const std::map<int, std::string>& ports, const std::string& workDir);
+              const std::map<int, std::string>& ports, const std::string& workDir,
+              const std::optional<ToolUser>& user = std::nullopt);
   ~ToolProcess();
   ToolProcess(const ToolProcess&) = delete;
   ToolProcess& operator=(const ToolProcess&) = delete;

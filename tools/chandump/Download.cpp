@@ -7,9 +7,11 @@
 #include "ToolConsole.h"
 #include "ToolOptions.h"
 
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -32,6 +34,24 @@ int Fail(const char* format, unsigned value) {
   PrintError(format, value);
   CloseComPort();
   return 1;
+}
+
+// Why the output file was refused, as the second error line says it: the
+// system's reason, in plain words where the file's or its folder's
+// permissions are the cause.
+void PrintRefusal(const std::string& name, int reason) {
+  struct stat info {};
+  const bool there = stat(name.c_str(), &info) == 0;
+  const bool missing = !there && errno == ENOENT;
+  if (reason == EISDIR) {
+    PrintError("Error: the file is a folder.\n");
+  } else if ((reason == EACCES || reason == EPERM) && there) {
+    PrintError("Error: this user may not write the file.\n");
+  } else if ((reason == EACCES || reason == EPERM) && missing) {
+    PrintError("Error: the folder takes no new file from this user.\n");
+  } else {
+    PrintError("Error: %s.\n", std::strerror(reason));
+  }
 }
 
 // The longest record line the protocol carries: an upload sends at most
@@ -126,8 +146,14 @@ int RunChandump(int argc, char** argv) {
   if (refused != 0) return refused;
 
   OutputFile file;
-  if (!options.haveFile || !file.Open(options.fileName)) {
+  if (!options.haveFile) {
     PrintError("Error: unable to open file.\n");
+    return 1;
+  }
+  if (!file.Open(options.fileName)) {
+    const int reason = errno;
+    PrintError("Error: unable to open file.\n");
+    PrintRefusal(options.fileName, reason);
     return 1;
   }
   CatchStopSignals();

@@ -22,6 +22,20 @@ bool WriteAll(int fd, const char* bytes, std::size_t length) {
   return true;
 }
 
+// Writes `bytes` over the file `fd` from its start and cuts off what it held
+// beyond them, through to the disk. False with errno set.
+bool WriteOver(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n =
+        pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && fsync(fd) == 0;
+}
+
 // The errno value for a failure of the replacement.
 int ErrnoOf(const files::EFileError& error) {
   return error.Reason() > 0 ? error.Reason() : EIO;
@@ -30,7 +44,7 @@ int ErrnoOf(const files::EFileError& error) {
 }  // namespace
 
 OutputFile::~OutputFile() {
-  if (device_ >= 0) close(device_);
+  if (fd_ >= 0) close(fd_);
 }
 
 bool OutputFile::Open(const std::string& name) {
@@ -46,23 +60,27 @@ bool OutputFile::Open(const std::string& name) {
     errno = error;
     return false;
   }
-  if (!S_ISREG(info.st_mode)) {
-    device_ = fd;
-    return true;
-  }
-  close(fd);
+  fd_ = fd;
+  if (!S_ISREG(info.st_mode)) return true;
   try {
     replacement_ = std::make_unique<files::FileReplacement>(name);
-  } catch (const files::EFileError& error) {
-    errno = ErrnoOf(error);
-    return false;
+  } catch (const files::EFileError&) {
+    // No temporary file can be made beside it; the file is ours to write.
+    held_ = true;
+    return true;
   }
+  close(fd_);
+  fd_ = -1;
   return true;
 }
 
 bool OutputFile::WriteRecord(const char* line, std::size_t length) {
+  if (held_) {
+    list_.append(line, length).append("\r\n");
+    return true;
+  }
   record_.assign(line, length).append("\r\n");
-  if (device_ >= 0) return WriteAll(device_, record_.data(), record_.size());
+  if (fd_ >= 0) return WriteAll(fd_, record_.data(), record_.size());
   try {
     replacement_->Write(record_);
   } catch (const files::EFileError& error) {
@@ -73,7 +91,8 @@ bool OutputFile::WriteRecord(const char* line, std::size_t length) {
 }
 
 bool OutputFile::Complete() {
-  if (device_ >= 0) return true;
+  if (held_) return WriteOver(fd_, list_);
+  if (fd_ >= 0) return true;
   try {
     replacement_->Commit();
   } catch (const files::EFileError& error) {

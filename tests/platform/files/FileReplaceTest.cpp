@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <functional>
 #include <ios>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -89,14 +90,15 @@ TEST_F(FileReplaceTest, KeepsPermissionsAndOwnerButNoSetIdBits) {
 }
 
 // Watches a folder from the moment it is made until it goes and notes the
-// permission bits of every new entry as soon as it is seen, as someone who
-// wants to open a save's temporary file would.
+// permission bits of every new entry as soon as it is seen, and again
+// whenever its bits, owner or group change, as someone who wants to open a
+// save's temporary file would.
 class CreationWatcher {
  public:
   explicit CreationWatcher(const std::string& folder) {
     watch_ = inotify_init1(IN_CLOEXEC);
     folderFd_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    EXPECT_GE(inotify_add_watch(watch_, folder.c_str(), IN_CREATE), 0);
+    EXPECT_GE(inotify_add_watch(watch_, folder.c_str(), IN_CREATE | IN_ATTRIB), 0);
     EXPECT_EQ(pipe2(stop_, O_CLOEXEC), 0);
     thread_ = std::thread([this] { Run(); });
   }
@@ -115,6 +117,14 @@ class CreationWatcher {
     return widest_;
   }
   int Seen() const { return seen_; }
+  // After Stop: the bits seen on entries while their group was not `group`.
+  mode_t WidestOutside(gid_t group) const {
+    mode_t widest = 0;
+    for (const auto& [seenGroup, bits] : widestByGroup_) {
+      if (seenGroup != group) widest |= bits;
+    }
+    return widest;
+  }
 
  private:
   void Run() {
@@ -130,6 +140,7 @@ class CreationWatcher {
           if (event->len > 0 &&
               fstatat(folderFd_, event->name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
             widest_ |= info.st_mode & 07777;
+            widestByGroup_[info.st_gid] |= info.st_mode & 07777;
             ++seen_;
           }
           at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
@@ -145,6 +156,7 @@ class CreationWatcher {
   int stop_[2] = {-1, -1};
   std::thread thread_;
   mode_t widest_ = 0;
+  std::map<gid_t, mode_t> widestByGroup_;
   int seen_ = 0;
 };
 
@@ -260,6 +272,62 @@ TEST_F(FileReplaceTest, AnotherUserNeitherOpensNorHoldsUpASave) {
     EXPECT_EQ(ModeOf(path_), mode);
     EXPECT_EQ(testsupport::ReadFileBytes(leftover), "left by a killed save") << "held, so it stays";
     EXPECT_EQ(folder_.EntryCount(), 2) << "no temporary file may stay behind";
+  }
+}
+
+// The owner of a list whose group he is not in saves it: the new file
+// cannot have that group and gets the owner's own instead. The old group's
+// bits must not go to that group, nor may the old group's members, who now
+// count as others, read more than before; and the temporary file, which has
+// the owner's group from the start, is never open to more. A group the
+// owner is in is kept, bits and all.
+TEST_F(FileReplaceTest, AGroupTheOwnerIsNotInTakesItsBitsAlong) {
+  std::string whyNot;
+  const auto other = ::test::OtherUser(&whyNot);
+  if (!other) GTEST_SKIP() << whyNot;
+  ASSERT_EQ(chown(folder_.Path().c_str(), other->Uid, other->Gid), 0);
+  struct Case {
+    gid_t group;
+    mode_t mode;
+    mode_t saved;
+    gid_t savedGroup;
+  };
+  const Case cases[] = {
+      {0, 0640, 0600, other->Gid},
+      {0, 0660, 0600, other->Gid},
+      {0, 0644, 0604, other->Gid},
+      {0, 0604, 0600, other->Gid},  // the old group was kept from reading
+      {other->Gid, 0640, 0640, other->Gid},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << "group " << test.group << " mode " << std::oct << test.mode);
+    testsupport::WriteFileBytes(path_, "old");
+    ASSERT_EQ(chown(path_.c_str(), other->Uid, test.group), 0);
+    ASSERT_EQ(chmod(path_.c_str(), test.mode), 0);
+    const std::string path = path_;
+    CreationWatcher watcher(folder_.Path());
+    ::test::OtherUserProcess owner(*other, [&path](int, const std::function<void()>&) {
+      try {
+        for (int save = 0; save < 100; ++save) ReplaceFileContents(path, "new");
+      } catch (const EFileError&) {
+        return 1L;
+      }
+      return 0L;
+    });
+    ASSERT_EQ(owner.Finish(), 0) << "the owner's save failed";
+    watcher.Stop();
+    EXPECT_GT(watcher.Seen(), 0);
+    // While a temporary file has another group than the old file, it is
+    // open to nobody in that group nor to anyone the old file kept out.
+    const mode_t outside = watcher.WidestOutside(test.group);
+    EXPECT_EQ(outside & ~test.saved, 0u) << std::oct << outside;
+    EXPECT_EQ(testsupport::ReadFileBytes(path_), "new");
+    struct stat info {};
+    ASSERT_EQ(stat(path_.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, other->Uid);
+    EXPECT_EQ(info.st_gid, test.savedGroup);
+    EXPECT_EQ(info.st_mode & 07777, test.saved) << std::oct << (info.st_mode & 07777);
   }
 }
 
