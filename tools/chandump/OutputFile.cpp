@@ -23,8 +23,16 @@ bool WriteAll(int fd, const char* bytes, std::size_t length) {
 }
 
 // Writes `bytes` over the file `fd` from its start and cuts off what it held
-// beyond them, through to the disk. False with errno set.
+// beyond them, through to the disk. False with errno set. The room is taken
+// first, so that a full disk refuses before the old list is touched.
 bool WriteOver(int fd, const std::string& bytes) {
+  if (!bytes.empty()) {
+    const int error = posix_fallocate(fd, 0, static_cast<off_t>(bytes.size()));
+    if (error != 0 && error != EOPNOTSUPP && error != EINVAL) {
+      errno = error;
+      return false;
+    }
+  }
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n =
