@@ -88,6 +88,24 @@ TEST_F(UnopenableFiles, OpenRefusesThemWithTheReasonAndChangesNothing) {
   }
 }
 
+// The reason comes in the user's language, like the rest of the message.
+TEST_F(UnopenableFiles, AnEnglishUserIsToldTheReasonInEnglish) {
+  const std::string notRegular = "It is not a regular file but a device, a FIFO or a socket.";
+  const std::string reasons[4] = {"The file or folder does not exist.", "It is a folder.",
+                                  notRegular, notRegular};
+  FrameForm->Language = 2;
+  for (size_t i = 0; i < std::size(cases_); ++i) {
+    const std::string path = cases_[i].first.toStdString();
+    SCOPED_TRACE(path);
+    app_.ClearRecords();
+    OpenList(cases_[i].first);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].Text, "The file \"" + path + "\" cannot be read: " + reasons[i]);
+    EXPECT_EQ(Boxes()[0].Caption, "Info");
+  }
+  ExpectNothingChanged();
+}
+
 TEST_F(UnopenableFiles, DroppedFilesAndRecentFilesAreRefusedAlike) {
   QMimeData data;
   QList<QUrl> urls;

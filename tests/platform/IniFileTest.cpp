@@ -8,6 +8,7 @@
 
 #include "platform/IniText.h"
 #include "platform/files/FileErrors.h"
+#include "tests/support/OtherUser.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,13 +72,39 @@ TEST_F(IniFileTest, AFailedWriteThrowsTheWriteError) {
   }
 }
 
+// A file that exists but cannot be read is not replaced by one holding only
+// the new key. Root reads every file, so a test run as root writes as the
+// second user, who owns the folder, through a program of its own.
 TEST_F(IniFileTest, AnUnreadableFileIsNotReplacedByOneKey) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
-  TIniFile existing(Path());
-  existing.WriteInteger("Sprache", "Sprache", 2);
-  QFile::setPermissions(Path(), QFileDevice::WriteOwner);  // exists, cannot be read
-  EXPECT_THROW(existing.WriteString("Dateiname", "D1", "x"), std::runtime_error);
-  QFile::setPermissions(Path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  std::string whyNot;
+  const auto other = ::test::OtherUser(&whyNot);
+  if (!other && geteuid() == 0) GTEST_SKIP() << whyNot;
+  const QByteArray path = QFile::encodeName(Path());
+  // The program lies in the folder, where the second user can reach it
+  // wherever the build is.
+  const std::string program = QFile::encodeName(dir_.filePath("WriteIniKey")).toStdString();
+  if (other) {
+    ASSERT_EQ(chown(QFile::encodeName(dir_.path()).constData(), other->Uid, other->Gid), 0);
+    ASSERT_TRUE(QFile::copy(WRITE_INI_KEY_PATH, QString::fromStdString(program)));
+  }
+  // 0 when the key was written, 1 when the write was refused.
+  auto write = [&](const char* section, const char* key, const char* value) -> long {
+    if (other) {
+      ::test::OtherUserProcess writer(
+          *other, ::test::RunProgram({program, path.toStdString(), section, key, value}));
+      return writer.Finish();
+    }
+    try {
+      TIniFile(Path()).WriteString(section, key, value);
+    } catch (const EIniWriteError&) {
+      return 1;
+    }
+    return 0;
+  };
+  ASSERT_EQ(write("Sprache", "Sprache", "2"), 0) << "the writer cannot write its own file";
+  ASSERT_EQ(chmod(path.constData(), 0200), 0);  // exists, cannot be read
+  EXPECT_EQ(write("Dateiname", "D1", "x"), 1);
+  ASSERT_EQ(chmod(path.constData(), 0600), 0);
   EXPECT_EQ(FileText(Path()), "[Sprache]\r\nSprache=2\r\n");
 }
 

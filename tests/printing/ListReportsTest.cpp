@@ -189,6 +189,7 @@ TEST_F(ListReportTest, HeaderFooterAndHeadingsOnEveryPageOrOnce) {
   options_ = FakePrintOptions();
   options_.EveryPage = true;
   pages = PrintReport();
+  ASSERT_EQ(pages.size(), 3);  // 37 rows to a page under the headings
   for (const QString& page : pages)
     EXPECT_EQ(HeadingWords(page, kCompleteHeadings), kCompleteHeadings);
 }

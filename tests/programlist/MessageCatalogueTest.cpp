@@ -119,6 +119,122 @@ TEST(MessageText, WhatAnUploadLeftBehindAnEmptyDownloadAndTheHomePageSayInBothLa
   ExpectBothLanguages(cases);
 }
 
+// A file that cannot be read or saved: the message names it, and its reason
+// (messages 24 to 28 and 35, or the system's own text) is the user's language
+// too.
+TEST(MessageText, AFileThatCannotBeReadOrSavedSaysWhyInBothLanguages) {
+  const FormattedMessage cases[] = {
+      {20,
+       {"/l/liste.txt", "Input/output error"},
+       "Die Datei \"/l/liste.txt\" kann nicht gelesen werden: Input/output error",
+       "The file \"/l/liste.txt\" cannot be read: Input/output error"},
+      {21,
+       {"/l/brief.txt"},
+       "Die Datei \"/l/brief.txt\" enth\xE4lt kein Programm, das gelesen werden kann.",
+       "The file \"/l/brief.txt\" contains no channel that can be read."},
+      {22,
+       {"/c/Quorvandel.ini"},
+       "Die Einstellungen konnten nicht in \"/c/Quorvandel.ini\" gespeichert werden.",
+       "The settings could not be saved to \"/c/Quorvandel.ini\"."},
+      {23,
+       {"/l/liste.txt", "Input/output error"},
+       "Die Datei \"/l/liste.txt\" kann nicht gespeichert werden: Input/output error",
+       "The file \"/l/liste.txt\" cannot be saved: Input/output error"},
+      {24,
+       {},
+       "Die Datei oder der Ordner ist nicht vorhanden.",
+       "The file or folder does not exist."},
+      {25, {}, "Zugriff verweigert.", "Access denied."},
+      {26, {}, "Das ist ein Ordner.", "It is a folder."},
+      {27,
+       {},
+       "Das ist keine gew\xF6hnliche Datei, sondern ein Ger\xE4t, eine FIFO oder ein Socket.",
+       "It is not a regular file but a device, a FIFO or a socket."},
+      {28, {}, "Der Datentr\xE4ger ist voll.", "The disk is full."},
+      {35, {}, "Nicht gen\xFCgend Arbeitsspeicher.", "Not enough memory."},
+      {36,
+       {"/l/fest"},
+       "Der Ordner \"/l/fest\" ist nicht beschreibbar. Beim Speichern wird die Datei in einem "
+       "Schritt ersetzt, dazu muss der Ordner beschreibbar sein.",
+       "The folder \"/l/fest\" is not writable. A save replaces the file in one step, so the "
+       "folder must be writable."},
+      {39,
+       {},
+       "Die Datei ist gr\xF6\xDF"
+       "er als 1 MB.",
+       "The file is larger than 1 MB."},
+  };
+  ExpectBothLanguages(cases);
+}
+
+// What a long read shows while it runs, and what a read or a download left
+// out of the list.
+TEST(MessageText, AReadsProgressAndWhatItLeftOutSayInBothLanguages) {
+  const FormattedMessage cases[] = {
+      {34,
+       {"/l/liste.txt"},
+       "Die Datei \"/l/liste.txt\" wird gelesen ...",
+       "Reading the file \"/l/liste.txt\" ..."},
+      {63, {}, "Abbrechen", "Cancel"},
+      {17,
+       {},
+       "Nicht alle Programme der Datei konnten geladen werden. Wenn Sie die Liste unter "
+       "demselben Namen speichern, fehlen sie danach in der Datei:",
+       "Not all channels of the file could be loaded. If you save the list under the same "
+       "name, they will be missing from the file:"},
+      {29,
+       {},
+       "Nicht alle empfangenen Programme konnten geladen werden:",
+       "Not all received channels could be loaded:"},
+      {18,
+       {"TV", "2"},
+       "TV: 2 Programme passten nicht mehr in die Liste (h\xF6"
+       "chstens 1999) und wurden nicht geladen.",
+       "TV: 2 channels did not fit into the list (at most 1999) and were not loaded."},
+      {19,
+       {"Radio", "5"},
+       "Radio: 5 Programme haben ihre FAV-Markierung verloren (h\xF6"
+       "chstens 999 je Liste).",
+       "Radio: 5 channels lost their FAV mark (at most 999 per list)."},
+      {32,
+       {"3"},
+       "Zeilen der Datei, die nicht als Programm gelesen werden konnten: 3",
+       "Lines of the file that could not be read as channels: 3"},
+      {33,
+       {},
+       "Die Datei wurde nur bis zu einem NUL-Byte gelesen; was danach folgt, wurde nicht "
+       "geladen.",
+       "The file was read only up to a NUL byte; whatever follows it was not loaded."},
+  };
+  ExpectBothLanguages(cases);
+}
+
+TEST(MessageText, ATransferThatFailedOrWasRefusedSaysSoInBothLanguages) {
+  const FormattedMessage cases[] = {
+      {13,
+       {},
+       "Die Liste konnte nicht aus dem Receiver ausgelesen werden! Die Liste im Fenster bleibt "
+       "unver\xE4ndert. Die Meldung von CHANDUMP steht in dessen Fenster.",
+       "The list could not be read from the receiver! The list in the window is unchanged. "
+       "CHANDUMP's message is shown in its window."},
+      {14,
+       {},
+       "Die Liste konnte nicht in den Receiver eingespielt werden! Die Meldung von CHANLOAD "
+       "steht in dessen Fenster.",
+       "The list could not be loaded into the receiver! CHANLOAD's message is shown in its "
+       "window."},
+      {53,
+       {"Radio", "7", "Programmname"},
+       "Die Radio-Liste kann nicht in den Receiver eingespielt werden: Zeile 7, Spalte "
+       "\"Programmname\" ergibt eine Zeile von mehr als 2047 Zeichen, die der Receiver nicht "
+       "annimmt. Es wurde nichts gesendet!",
+       "The Radio list cannot be loaded into the receiver: row 7, column \"Programmname\" makes "
+       "a line longer than 2047 characters, which the receiver does not take. Nothing was "
+       "sent!"},
+  };
+  ExpectBothLanguages(cases);
+}
+
 // A refused save says what in the value cannot be written (message 16 with
 // one of messages 54 to 62 as its %4).
 TEST(MessageText, ARefusedSaveSaysWhatInTheValueCannotBeWritten) {

@@ -7,8 +7,9 @@
 // that drops to that user and runs a piece of work there until the test
 // tells it to stop; the work's result (a count, say) comes back to the test.
 // The child runs plain system calls only: it must not touch the test
-// framework or the Qt objects of the parent. ActingAsOtherUser has the
-// test's own process act as that user for a moment instead.
+// framework or the Qt objects of the parent; RunProgram runs a program of
+// its own instead. ActingAsOtherUser has the test's own process act as that
+// user for a moment.
 #pragma once
 
 #include <fcntl.h>
@@ -28,6 +29,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -212,6 +214,31 @@ inline OtherUserProcess::Work SquatOnInstanceMark(const std::string& name, mode_
         close(peer);
       }
     }
+  };
+}
+
+// Work for an OtherUserProcess that runs the program `arguments[0]` with the
+// rest as its arguments and waits for its end: the way to run code the
+// child itself must not (Qt's, say) as the second user. Its result is the
+// program's exit code, 127 when it could not be started, or -1 when it did
+// not exit by itself.
+inline OtherUserProcess::Work RunProgram(const std::vector<std::string>& arguments) {
+  // The argument list is made here, before the fork.
+  auto texts = std::make_shared<std::vector<std::string>>(arguments);
+  auto argv = std::make_shared<std::vector<char*>>();
+  for (std::string& text : *texts) argv->push_back(text.data());
+  argv->push_back(nullptr);
+  return [texts, argv](int, const std::function<void()>&) {
+    const pid_t program = fork();
+    if (program == 0) {
+      execv((*argv)[0], argv->data());
+      _exit(127);
+    }
+    int status = 0;
+    while (program > 0 && waitpid(program, &status, 0) < 0) {
+      if (errno != EINTR) return -1L;
+    }
+    return program > 0 && WIFEXITED(status) ? static_cast<long>(WEXITSTATUS(status)) : -1L;
   };
 }
 

@@ -99,8 +99,9 @@ TEST_F(Chanload, RefusesMalformedCommandLinesAndMissingFiles) {
 }
 
 // Run by hand with the wrong file, chanload refuses it whole before it opens
-// the port, and says why: nothing reaches the receiver, not even the upload
-// command.
+// the port, and says why: the port is never opened (which alone would change
+// a real port's control lines), so nothing reaches the receiver, not even the
+// upload command.
 TEST_F(Chanload, RefusesAFileThatIsNoProgramListBeforeOpeningThePort) {
   const std::string cannotOpen = "Error: unable to open file.\n";
   const std::string noChannel =
@@ -143,6 +144,7 @@ TEST_F(Chanload, RefusesAFileThatIsNoProgramListBeforeOpeningThePort) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, test.err);
+    EXPECT_EQ(receiver.Openings(), 0) << "the port was opened";
   }
 
   // Neither a FIFO (which would block the opening) nor a device that never
@@ -156,6 +158,7 @@ TEST_F(Chanload, RefusesAFileThatIsNoProgramListBeforeOpeningThePort) {
     EXPECT_EQ(
         result.err,
         cannotOpen + "Error: the file is no regular file but a device, a FIFO or a socket.\n");
+    EXPECT_EQ(receiver.Openings(), 0) << "the port was opened";
   }
   receiver.Listen(200);
   EXPECT_EQ(receiver.Received(), "");

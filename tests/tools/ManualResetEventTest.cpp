@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
 #include <future>
+#include <string>
 #include <thread>
 
 namespace {
@@ -18,10 +23,30 @@ TEST(ManualResetEvent, StaysSetUntilReset) {
   EXPECT_FALSE(event.Wait(10));
 }
 
+// Returns once the thread `tid` of this process is asleep in a futex wait:
+// the only place a waiter of the event sleeps, as nothing else holds its
+// lock meanwhile.
+void WaitUntilAsleepInAFutex(pid_t tid) {
+  const std::string path = "/proc/self/task/" + std::to_string(tid) + "/syscall";
+  for (;;) {
+    std::ifstream file(path);
+    long number = -1;
+    if (file >> number && number == SYS_futex) return;
+    std::this_thread::yield();
+  }
+}
+
+// The waiter is asleep before the event is set, so only the wake-up of Set
+// can release it: a waiter that came late would find the event set anyway.
 TEST(ManualResetEvent, ReleasesAWaiterOnAnotherThread) {
   ManualResetEvent event;
-  auto waited = std::async(std::launch::async, [&] { return event.Wait(-1); });
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::atomic<pid_t> waiter{0};
+  auto waited = std::async(std::launch::async, [&] {
+    waiter = static_cast<pid_t>(syscall(SYS_gettid));
+    return event.Wait(-1);
+  });
+  while (waiter == 0) std::this_thread::yield();
+  WaitUntilAsleepInAFutex(waiter);
   event.Set();
   EXPECT_TRUE(waited.get());
 }

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 #include <cerrno>
@@ -46,10 +47,13 @@ ReceiverSimulator::ReceiverSimulator() {
   Require(tcgetattr(keeper_, &settings) == 0, "tcgetattr");
   cfmakeraw(&settings);
   Require(tcsetattr(keeper_, TCSANOW, &settings) == 0, "tcsetattr");
+  openWatch_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  Require(openWatch_ >= 0 && inotify_add_watch(openWatch_, name, IN_OPEN) >= 0, "inotify");
 }
 
 ReceiverSimulator::~ReceiverSimulator() {
   ResumeWrites();
+  close(openWatch_);
   close(keeper_);
   close(master_);
 }
@@ -180,4 +184,17 @@ bool ReceiverSimulator::Exclusive() const {
   int exclusive = 0;
   ioctl(keeper_, TIOCGEXCL, &exclusive);
   return exclusive != 0;
+}
+
+int ReceiverSimulator::Openings() {
+  alignas(inotify_event) char events[4096];
+  for (;;) {
+    const ssize_t got = read(openWatch_, events, sizeof events);
+    if (got <= 0) return openings_;
+    for (ssize_t at = 0; at < got;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+      if (event->mask & IN_OPEN) ++openings_;
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
 }

@@ -9,6 +9,10 @@
 // has its port closed (a reopening), lets a test look at the line settings
 // the tool made, and is the way to fill the tool's output path when a test
 // stalls the receiver.
+//
+// Every opening of the slave after the simulator made it is counted, as an
+// opening of a real port already changes its control lines: a tool that must
+// not touch the port must not even open it.
 #pragma once
 
 #include <termios.h>
@@ -65,6 +69,8 @@ class ReceiverSimulator {
   uint32_t LineRate() const;
   // Whether the port is marked for exclusive use.
   bool Exclusive() const;
+  // How often the slave was opened since the simulator made it.
+  int Openings();
 
  private:
   // Reads what is there, waiting at most `timeoutMs` for the first byte.
@@ -74,6 +80,8 @@ class ReceiverSimulator {
 
   int master_ = -1;
   int keeper_ = -1;
+  int openWatch_ = -1;  // inotify, for the openings of the slave
+  int openings_ = 0;
   std::string path_;
   std::string pending_;
   std::vector<SentByte> log_;

@@ -70,7 +70,7 @@ TEST_F(FileReplaceTest, PiecesReplaceTheFileOnlyWhenCommitted) {
   }
 }
 
-TEST_F(FileReplaceTest, KeepsPermissionsAndOwnerButNoSetIdBits) {
+TEST_F(FileReplaceTest, KeepsPermissionsButNoSetIdBits) {
   testsupport::WriteFileBytes(path_, "old");
   ASSERT_EQ(chmod(path_.c_str(), 0640), 0);
   ReplaceFileContents(path_, "new");
@@ -79,8 +79,11 @@ TEST_F(FileReplaceTest, KeepsPermissionsAndOwnerButNoSetIdBits) {
   ASSERT_EQ(chmod(path_.c_str(), 06755), 0);
   ReplaceFileContents(path_, "newer");
   EXPECT_EQ(ModeOf(path_), 0755u) << "a saved list never carries set-user-ID or set-group-ID";
+}
 
-  if (geteuid() != 0) return;  // only root may give a file to someone else
+TEST_F(FileReplaceTest, KeepsTheOwnerAndGroupOfAnotherUsersFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to someone else";
+  testsupport::WriteFileBytes(path_, "old");
   ASSERT_EQ(chown(path_.c_str(), 4321, 8765), 0);
   ReplaceFileContents(path_, "newest");
   struct stat info {};
@@ -512,23 +515,56 @@ TEST_F(FileReplaceTest, AFolderThatTakesNoNewFileIsNamed) {
   }
 }
 
+// What a save of `bytes` to `path` ends in, as a number a second user's
+// process can give back: 0 when it wrote the file, else the reason of its
+// EFileError, plus kNamesTheFolder when the error names the file's folder as
+// the one that takes no new file; kThrewSomethingElse for anything else.
+constexpr long kNamesTheFolder = 1000;
+constexpr long kThrewSomethingElse = -1000;
+long SaveOutcome(const std::string& path, const std::string& bytes) {
+  try {
+    ReplaceFileContents(path, bytes);
+  } catch (const EFileError& e) {
+    const size_t slash = path.rfind('/');
+    const bool namesTheFolder = e.UnwritableFolder() == path.substr(0, slash);
+    return e.Reason() + (namesTheFolder ? kNamesTheFolder : 0);
+  } catch (...) {
+    return kThrewSomethingElse;
+  }
+  return 0;
+}
+
+// A file, or a folder, that its saver may not write to is refused and stays
+// as it was. Root writes past permissions, so a test run as root saves as the
+// second user, who owns the folder and the file.
 TEST_F(FileReplaceTest, ReadOnlyFileOrFolderIsRefused) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write anything";
+  std::string whyNot;
+  const auto other = ::test::OtherUser(&whyNot);
+  if (!other && geteuid() == 0) GTEST_SKIP() << whyNot;
+  auto save = [&](const std::string& path, const std::string& bytes) {
+    if (!other) return SaveOutcome(path, bytes);
+    ::test::OtherUserProcess saver(
+        *other, [&](int, const std::function<void()>&) { return SaveOutcome(path, bytes); });
+    return saver.Finish();
+  };
   testsupport::WriteFileBytes(path_, "old");
+  if (other) {
+    ASSERT_EQ(chown(folder_.Path().c_str(), other->Uid, other->Gid), 0);
+    ASSERT_EQ(chown(path_.c_str(), other->Uid, other->Gid), 0);
+  }
+  ASSERT_EQ(save(path_, "saved"), 0) << "the saver cannot save even a file it may write";
+  ASSERT_EQ(testsupport::ReadFileBytes(path_), "saved");
+
   ASSERT_EQ(chmod(path_.c_str(), 0444), 0);
-  EXPECT_THROW(ReplaceFileContents(path_, "new"), EFileError);
-  EXPECT_EQ(testsupport::ReadFileBytes(path_), "old");
+  EXPECT_EQ(save(path_, "new"), EACCES);
+  EXPECT_EQ(testsupport::ReadFileBytes(path_), "saved");
 
   ASSERT_EQ(chmod(path_.c_str(), 0644), 0);
   ASSERT_EQ(chmod(folder_.Path().c_str(), 0555), 0);
-  try {
-    ReplaceFileContents(folder_.File("new.txt"), "new");
-    FAIL() << "no EFileError";
-  } catch (const EFileError& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "Cannot create file \"" + folder_.File("new.txt") + "\". Permission denied");
-  }
-  EXPECT_EQ(testsupport::ReadFileBytes(path_), "old");
+  EXPECT_EQ(save(folder_.File("new.txt"), "new"), kNamesTheFolder + EACCES);
+  EXPECT_FALSE(testsupport::FileExists(folder_.File("new.txt")));
+  EXPECT_EQ(testsupport::ReadFileBytes(path_), "saved");
+  EXPECT_EQ(folder_.EntryCount(), 1);
 }
 
 }  // namespace
