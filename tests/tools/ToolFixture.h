@@ -61,7 +61,9 @@ class ToolFixture : public ::testing::Test {
   void ExpectRefusals(const std::vector<Refusal>& refusals) {
     for (const Refusal& refusal : refusals) {
       SCOPED_TRACE(refusal.arguments.empty() ? "(none)" : refusal.arguments.front());
+      const int openings = receiver.Openings();
       ToolResult result = Run(refusal.arguments);
+      EXPECT_EQ(receiver.Openings(), openings) << "the port was opened";
       EXPECT_EQ(result.exitCode, 1);
       EXPECT_EQ(result.out, refusal.out);
       EXPECT_EQ(result.err, refusal.err);
