@@ -5,22 +5,22 @@
 #include "platform/StringGrid.h"
 #include "programlist/ChannelColumn.h"
 #include "tests/editor/support/EditorFixture.h"
+#include "tests/support/WindowInput.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QMdiArea>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
+
+#include <string>
 
 namespace {
 
@@ -74,14 +74,14 @@ TEST_F(ListWindowTest, ANewOrOpenedWindowGivesItsGridTheKeys) {
     app_.ClearRecords();
     const int row = window->Programmliste->Row();
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Down}) {
-      QTest::keyClick(QApplication::focusWidget(), key);
+      PressKey(window->Programmliste, key);
       ProcessEvents();
     }
     EXPECT_TRUE(app_.Shown().empty());  // no file dialog, no print dialog
     EXPECT_EQ(window->Programmliste->Row(), row + 1);  // the arrow moved through the list
     // Tab walks the grid only, past every tool button.
     for (int step = 0; step < 20; ++step) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      PressKey(FrameForm, Qt::Key_Tab);
       EXPECT_EQ(qobject_cast<TSpeedButton*>(QApplication::focusWidget()), nullptr);
     }
     EXPECT_TRUE(app_.Shown().empty());
@@ -229,13 +229,9 @@ TEST_F(ListWindowTest, MousePressOnTheHeaderReachesTheHandlerThroughTheGrid) {
   TStringGrid* grid = window->Programmliste;
   QWidget* header = grid->horizontalHeader()->viewport();
   const QPoint inHeader = header->mapFrom(grid, grid->CellRect(2, 0).center());
-  QMouseEvent press(QEvent::MouseButtonPress, inHeader, header->mapToGlobal(inHeader),
-                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(header, &press);
+  PressOn(header, Qt::LeftButton, {}, inHeader);
   EXPECT_EQ(PressedColumn, 2);
-  QMouseEvent release(QEvent::MouseButtonRelease, inHeader, header->mapToGlobal(inHeader),
-                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(header, &release);
+  ReleaseOn(header, Qt::LeftButton, {}, inHeader);
   EXPECT_EQ(PressedColumn, 20);
 }
 
@@ -254,18 +250,28 @@ TEST_F(ListWindowTest, ActivationTicksTheViewOfTheWindow) {
   EXPECT_TRUE(FrameForm->WindowItems->actions().at(0)->isChecked());
 }
 
-TEST_F(ListWindowTest, ARightClickOpensTheWindowsMenuInTheBodyAndTheSystemMenuOnTheTitle) {
+// A right click lands on the grid under the pointer; the grid leaves the
+// menu to its window, which offers it on the rows selected before.
+TEST_F(ListWindowTest, ARightClickOpensTheWindowsMenuOnTheGridAndTheSystemMenuOnTheTitle) {
   TEditForm* window = NewList();
+  TStringGrid* grid = window->Programmliste;
+  for (int row = 1; row <= 6; ++row) SetChannel(grid, row, "K" + std::to_string(row));
   window->showNormal();
   ProcessEvents();
   const QRect body = window->widget()->geometry();
   ASSERT_GT(body.top(), 0);  // a window shown normally has its title bar
 
-  const QPoint inBody = body.center();
-  QContextMenuEvent bodyClick(QContextMenuEvent::Mouse, inBody, window->mapToGlobal(inBody));
-  QCoreApplication::sendEvent(window, &bodyClick);
-  EXPECT_TRUE(window->PopupMenu1->isVisible());
-  window->PopupMenu1->hide();
+  grid->SetSelection({2, 3});
+  QWidget* rows = grid->viewport();
+  ClickOn(rows, Qt::RightButton, {}, rows->mapFrom(grid, grid->CellRect(2, 5).center()));
+  ASSERT_TRUE(window->PopupMenu1->isVisible());
+  EXPECT_EQ(grid->Selection().Top, 2);
+  EXPECT_EQ(grid->Selection().Bottom, 3);
+  ClickOn(window->PopupMenu1, Qt::LeftButton, {},
+          window->PopupMenu1->actionGeometry(window->Copy2).center());
+  EXPECT_FALSE(window->PopupMenu1->isVisible());
+  EXPECT_EQ(ClipboardFirstRow, 2);
+  EXPECT_EQ(ClipboardLastRow, 3);
 
   // The system menu runs its own loop: note which menu opened and close it.
   QWidget* opened = nullptr;
@@ -273,9 +279,7 @@ TEST_F(ListWindowTest, ARightClickOpensTheWindowsMenuInTheBodyAndTheSystemMenuOn
     opened = QApplication::activePopupWidget();
     if (opened != nullptr) opened->close();
   });
-  const QPoint onTitle(body.width() / 3, body.top() / 2);
-  QContextMenuEvent titleClick(QContextMenuEvent::Mouse, onTitle, window->mapToGlobal(onTitle));
-  QCoreApplication::sendEvent(window, &titleClick);
+  ClickOn(window, Qt::RightButton, {}, QPoint(body.width() / 3, body.top() / 2));
   ProcessEvents();
   EXPECT_EQ(opened, window->systemMenu());
   EXPECT_FALSE(window->PopupMenu1->isVisible());

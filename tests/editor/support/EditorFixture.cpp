@@ -9,9 +9,11 @@
 #include "platform/StringGrid.h"
 #include "programlist/ChannelColumn.h"
 #include "tests/support/EventWait.h"
+#include "tests/support/WindowInput.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -69,7 +71,17 @@ void EditorFixture::Trigger(const QString& name) {
 void EditorFixture::Click(TEditForm* window, const QString& name) {
   auto* button = window->findChild<TSpeedButton*>(name);
   ASSERT_NE(button, nullptr) << name.toStdString();
-  button->click();
+  ClickOn(button);
+  ProcessEvents();
+}
+
+void EditorFixture::ChooseFromContextMenu(TStringGrid* grid, int row, QAction* item) {
+  QWidget* rows = grid->viewport();
+  ClickOn(rows, Qt::RightButton, {}, rows->mapFrom(grid, grid->CellRect(2, row).center()));
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr) << "no menu opened on row " << row;
+  ASSERT_TRUE(menu->actions().contains(item)) << item->objectName().toStdString();
+  ClickOn(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
   ProcessEvents();
 }
 

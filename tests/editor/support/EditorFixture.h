@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class TEditForm;
 class TStringGrid;
 
@@ -35,8 +36,12 @@ class EditorFixture : public testing::Test {
 
   // Triggers the main menu item named name (as the user's click would).
   void Trigger(const QString& name);
-  // Clicks the tool button named name of a list window.
+  // Clicks the tool button named name of a list window, with the mouse
+  // through the main window, where the button is shown.
   void Click(TEditForm* window, const QString& name);
+  // Right-clicks row of a list window's grid and chooses item from the
+  // context menu that opens, with the mouse through the main window.
+  void ChooseFromContextMenu(TStringGrid* grid, int row, QAction* item);
   // New list via the menu; returns the new window.
   TEditForm* NewList();
   // Opens path via File/Open with the dialog answered; returns the new window.
