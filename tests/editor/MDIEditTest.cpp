@@ -207,21 +207,24 @@ TEST_F(ListWindowTest, OnlyTheSortableHeadersLookPressedAndEveryReleaseLiftsIt) 
   TEditForm* window = NewList();
   TStringGrid* grid = window->Programmliste;
   for (int col = 0; col < 15; ++col) {
-    if (col > 0) grid->scrollTo(grid->model()->index(0, col - 1));
-    const QRect cell = grid->CellRect(col, 0);
-    ASSERT_TRUE(cell.isValid()) << col;
-    const QPoint at = cell.center();
-    window->R_ProgrammlisteMouseDown(*grid, TMouseButton::mbLeft, {}, at.x(), at.y());
+    const auto [header, at] = HeaderCell(grid, col);
+    PressOn(header, Qt::LeftButton, {}, at);
     const bool pressable =
         col == 1 || col == 2 || col == 3 || col == 7 || col == 12 || col == 13 || col == 14;
     EXPECT_EQ(PressedColumn, pressable ? col : 20) << col;
-    window->R_ProgrammlisteMouseUp(*grid, TMouseButton::mbLeft, {}, at.x(), at.y());
+    ReleaseOn(header, Qt::LeftButton, {}, at);
     EXPECT_EQ(PressedColumn, 20) << col;
   }
-  // A press on a data row presses nothing.
-  const QPoint data = grid->CellRect(2, 3).center();
-  window->R_ProgrammlisteMouseDown(*grid, TMouseButton::mbRight, {}, data.x(), data.y());
-  EXPECT_EQ(PressedColumn, 20);
+  // A press on a data row presses nothing, with either button.
+  grid->scrollTo(grid->model()->index(2, 1));
+  QWidget* rows = grid->viewport();
+  const QPoint data = rows->mapFrom(grid, grid->CellRect(2, 3).center());
+  for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+    PressOn(rows, button, {}, data);
+    EXPECT_EQ(PressedColumn, 20) << button;
+    ReleaseOn(rows, button, {}, data);
+    window->PopupMenu1->close();  // the right button's menu
+  }
 }
 
 TEST_F(ListWindowTest, MousePressOnTheHeaderReachesTheHandlerThroughTheGrid) {

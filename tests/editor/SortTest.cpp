@@ -71,18 +71,9 @@ class SortTest : public EditorFixture {
   // over that of column to. Column 0's header is the corner above the row
   // numbers.
   static void ClickHeader(TStringGrid* grid, int from, int to) {
-    QWidget* corner = grid->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
-    ASSERT_NE(corner, nullptr);
-    auto headerOf = [&](int col) {
-      QWidget* header = col == 0 ? corner : grid->horizontalHeader()->viewport();
-      if (col > 0) grid->scrollTo(grid->model()->index(0, col - 1));
-      const QPoint at = col == 0 ? header->rect().center()
-                                 : header->mapFrom(grid, grid->CellRect(col, 0).center());
-      return std::pair{header, at};
-    };
-    const auto [pressed, pressedAt] = headerOf(from);
+    const auto [pressed, pressedAt] = HeaderCell(grid, from);
     PressOn(pressed, Qt::LeftButton, {}, pressedAt);
-    const auto [released, releasedAt] = headerOf(to);
+    const auto [released, releasedAt] = HeaderCell(grid, to);
     ReleaseOn(released, Qt::LeftButton, {}, releasedAt);
     ProcessEvents();
   }

@@ -35,11 +35,16 @@
 
 namespace windowinput {
 
-// How a failure names a widget.
+// How a failure names a widget: by its name, or its class where it has
+// none, and Qt's own parts by the widget they belong to as well.
 inline std::string NameOf(const QWidget* widget) {
   if (widget == nullptr) return "nothing";
   const QString name = widget->objectName();
-  return (name.isEmpty() ? QString(widget->metaObject()->className()) : name).toStdString();
+  std::string named =
+      (name.isEmpty() ? QString(widget->metaObject()->className()) : name).toStdString();
+  if ((name.isEmpty() || name.startsWith("qt_")) && widget->parentWidget() != nullptr)
+    named += " in " + NameOf(widget->parentWidget());
+  return named;
 }
 
 // The native window that input for widget comes through; null, failing the

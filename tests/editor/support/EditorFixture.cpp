@@ -11,6 +11,7 @@
 #include "tests/support/EventWait.h"
 #include "tests/support/WindowInput.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMenu>
 #include <QTest>
 
@@ -83,6 +85,17 @@ void EditorFixture::ChooseFromContextMenu(TStringGrid* grid, int row, QAction* i
   ASSERT_TRUE(menu->actions().contains(item)) << item->objectName().toStdString();
   ClickOn(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
   ProcessEvents();
+}
+
+std::pair<QWidget*, QPoint> EditorFixture::HeaderCell(TStringGrid* grid, int col) {
+  if (col == 0) {
+    QWidget* corner = grid->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    EXPECT_NE(corner, nullptr);
+    return {corner, corner != nullptr ? corner->rect().center() : QPoint()};
+  }
+  grid->scrollTo(grid->model()->index(0, col - 1));
+  QWidget* header = grid->horizontalHeader()->viewport();
+  return {header, header->mapFrom(grid, grid->CellRect(col, 0).center())};
 }
 
 TEditForm* EditorFixture::NewList() {
