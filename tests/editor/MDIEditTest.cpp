@@ -265,15 +265,9 @@ TEST_F(ListWindowTest, ARightClickOpensTheWindowsMenuOnTheGridAndTheSystemMenuOn
   ASSERT_GT(body.top(), 0);  // a window shown normally has its title bar
 
   grid->SetSelection({2, 3});
-  QWidget* rows = grid->viewport();
-  ClickOn(rows, Qt::RightButton, {}, rows->mapFrom(grid, grid->CellRect(2, 5).center()));
-  ASSERT_TRUE(window->PopupMenu1->isVisible());
-  EXPECT_EQ(grid->Selection().Top, 2);
-  EXPECT_EQ(grid->Selection().Bottom, 3);
-  ClickOn(window->PopupMenu1, Qt::LeftButton, {},
-          window->PopupMenu1->actionGeometry(window->Copy2).center());
+  ChooseFromContextMenu(grid, 5, window->Copy2);
   EXPECT_FALSE(window->PopupMenu1->isVisible());
-  EXPECT_EQ(ClipboardFirstRow, 2);
+  EXPECT_EQ(ClipboardFirstRow, 2);  // the rows selected before, not the one clicked
   EXPECT_EQ(ClipboardLastRow, 3);
 
   // The system menu runs its own loop: note which menu opened and close it.
