@@ -7,6 +7,7 @@
 #include "printing/Druck_dialog.h"
 #include "tests/editor/support/EditorFixture.h"
 #include "tests/support/PdfInspection.h"
+#include "tests/support/WindowInput.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -45,7 +46,7 @@ TEST_F(EditFormPrinting, EachPressOpensANewModalDialogOnTheShownGrid) {
   EXPECT_EQ(first->parent(), FrameForm);
   EXPECT_EQ(first->Label2->text(), "TV");
   EXPECT_EQ(first->windowTitle(), "Druck Einstellungen");
-  first->Cancel->click();
+  ClickOn(first->Cancel);
 
   Trigger("Englisch2");
   Trigger("Radio");
@@ -65,7 +66,7 @@ TEST_F(EditFormPrinting, PrintsTheOpenListWithTheWindowsCaption) {
   ASSERT_NE(window, nullptr);
   Click(window, "SpeedBtPrint");
   Druckdialog->Dateiname->setChecked(true);
-  Druckdialog->Print->click();
+  ClickOn(Druckdialog->Print);
   const QStringList pages = PdfPageTexts(PathOf("printer.pdf"));
   ASSERT_EQ(pages.size(), 1);
   EXPECT_TRUE(pages[0].trimmed().startsWith("sender.txt")) << pages[0].toStdString();

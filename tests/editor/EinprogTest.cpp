@@ -9,16 +9,15 @@
 #include "programlist/ChannelColumn.h"
 #include "programlist/MessageCatalogue.h"
 #include "tests/editor/support/EditorFixture.h"
+#include "tests/support/WindowInput.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -42,14 +41,7 @@ class PropertiesDialog : public EditorFixture {
   // The user clicks a row twice: the dialog opens on it, active.
   static void DoubleClick(TStringGrid* grid, int row) {
     QWidget* area = grid->viewport();
-    const QPoint at = area->mapFrom(grid, grid->CellRect(2, row).center());
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
-      QMouseEvent event(type, at, area->mapToGlobal(at), Qt::LeftButton,
-                        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                        Qt::NoModifier);
-      QCoreApplication::sendEvent(area, &event);
-    }
+    DoubleClickOn(area, Qt::LeftButton, {}, area->mapFrom(grid, grid->CellRect(2, row).center()));
     ProcessEvents();
     WaitUntilActive(Pr_Form);
   }
@@ -192,7 +184,7 @@ TEST_F(PropertiesDialog, AcceptWritesTheFieldsIntoTheRowItWasFilledFromOnly) {
   grid->SetRow(9);
   TEditForm* second = NewList();
   Channel(second->Programmliste, 1, "Anderer");
-  Pr_Form->Button1->click();
+  ClickOn(Pr_Form->Button1);
   EXPECT_FALSE(Pr_Form->isVisible());
   const std::vector<std::pair<int, std::string>> written = {{colNumber, "5"},
                                                             {colName, "Neu"},
@@ -218,12 +210,12 @@ TEST_F(PropertiesDialog, AcceptWritesTheFieldsIntoTheRowItWasFilledFromOnly) {
   FrameForm->MDIClient->setActiveSubWindow(first);
   DoubleClick(grid, 4);
   Pr_Form->Edit1->setText("Weg");
-  Pr_Form->Button2->click();
+  ClickOn(Pr_Form->Button2);
   EXPECT_FALSE(Pr_Form->isVisible());
   EXPECT_EQ(grid->Cells(colName, 4), "K4");
   EXPECT_EQ(first->Tag, 0);
   DoubleClick(grid, 4);
-  Pr_Form->Button1->click();
+  ClickOn(Pr_Form->Button1);
   EXPECT_EQ(grid->Cells(colName, 4), "K4");
   EXPECT_EQ(first->Tag, 1);
 }
@@ -237,19 +229,19 @@ TEST_F(PropertiesDialog, TheFlagBoxesAreCoupledAndWriteAtOnceMarkingTheWindow) {
   grid->SetCells(colEpg, 3, "");
   DoubleClick(grid, 2);
   EXPECT_EQ(window->Tag, 0);
-  Pr_Form->CheckBox2->click();  // QIV on sets FAV on
+  ClickMark(Pr_Form->CheckBox2);  // QIV on sets FAV on
   EXPECT_TRUE(Pr_Form->CheckBox1->isChecked());
   EXPECT_EQ(grid->Cells(colFav, 2), "ja");
   EXPECT_EQ(grid->Cells(colEpg, 2), "ja");
   EXPECT_EQ(window->Tag, 1);
-  Pr_Form->CheckBox1->click();  // FAV off sets QIV off
+  ClickMark(Pr_Form->CheckBox1);  // FAV off sets QIV off
   EXPECT_FALSE(Pr_Form->CheckBox2->isChecked());
   EXPECT_EQ(grid->Cells(colFav, 2), "nein");
   EXPECT_EQ(grid->Cells(colEpg, 2), "nein");
 
   // Opening a row with empty flags after a favourite writes "nein" through
   // the boxes' handlers, and backs that up.
-  Pr_Form->CheckBox1->click();
+  ClickMark(Pr_Form->CheckBox1);
   DoubleClick(grid, 3);
   EXPECT_EQ(grid->Cells(colFav, 3), "nein");
   EXPECT_EQ(grid->Cells(colEpg, 3), "nein");
@@ -263,12 +255,12 @@ TEST_F(PropertiesDialog, ResetBringsBackTheRowAsFilledWhateverTheClipboardDid) {
   for (int row = 1; row <= 4; ++row) Channel(grid, row, "K" + std::to_string(row), "ja", "ja");
   DoubleClick(grid, 3);
   Pr_Form->Edit1->setText("Anders");
-  Pr_Form->CheckBox1->click();
+  ClickMark(Pr_Form->CheckBox1);
   EXPECT_EQ(grid->Cells(colFav, 3), "nein");
   // Rows copied meanwhile are the clipboard's, not the dialog's.
   grid->SetSelection({1, 2});
   Trigger("Copy1");
-  Pr_Form->Button3->click();
+  ClickOn(Pr_Form->Button3);
   EXPECT_EQ(Text(Pr_Form->Edit1), "K3");
   EXPECT_TRUE(Pr_Form->CheckBox1->isChecked());
   EXPECT_TRUE(Pr_Form->CheckBox2->isChecked());
@@ -295,7 +287,8 @@ TEST_F(PropertiesDialog, ItClosesAsAfterCancelWhenItsRowsMoveOrItsWindowCloses) 
   Trigger("Delete1");
   EXPECT_FALSE(Pr_Form->isVisible());
   EXPECT_EQ(Pr_Form->TargetGrid(), nullptr);
-  // Accept then writes nowhere; the boxes change only themselves.
+  // Accept then writes nowhere; the boxes change only themselves. No user
+  // reaches the hidden dialog: its handlers are run from here.
   const bool fav = Pr_Form->CheckBox1->isChecked();
   Pr_Form->CheckBox1->click();
   EXPECT_EQ(Pr_Form->CheckBox1->isChecked(), !fav);
@@ -386,7 +379,7 @@ TEST_F(PropertiesDialog, ANameOfMoreThan32CharactersIsKeptAndGetsTheFocusBack) {
       app_.ClearRecords();
       Focus(name);
       name->clear();
-      QTest::keyClicks(name, QString(length + 5, 'x'));  // typing stops at 33
+      TypeKeys(name, QString(length + 5, 'x'));  // typing stops at 33
       EXPECT_EQ(name->text().size(), 33);
       name->setText(QString(length, 'x'));
       Focus(next);
@@ -421,8 +414,8 @@ TEST_F(PropertiesDialog, CancelAndResetWorkWhateverAFieldHolds) {
     Focus(Pr_Form->Edit3);
     Pr_Form->Edit3->setText("12000");
     Focus(Pr_Form->Edit1);
-    QTest::keyClick(Pr_Form->Edit1, Qt::Key_End);
-    QTest::keyClick(Pr_Form->Edit1, Qt::Key_Backspace);
+    PressKey(Pr_Form->Edit1, Qt::Key_End);
+    PressKey(Pr_Form->Edit1, Qt::Key_Backspace);
     ASSERT_EQ(Pr_Form->Edit1->text().size(), 39);
     app_.ClearRecords();
   };
@@ -442,14 +435,14 @@ TEST_F(PropertiesDialog, CancelAndResetWorkWhateverAFieldHolds) {
     openAndEdit();
     if (c.byKey) {
       // Shift+Tab goes from the name back to Abbrechen, then Zuruecksetzen.
-      QTest::keyClick(Pr_Form->Edit1, Qt::Key_Backtab, Qt::ShiftModifier);
+      PressKey(Pr_Form->Edit1, Qt::Key_Backtab, Qt::ShiftModifier);
       if (c.button == Pr_Form->Button3)
-        QTest::keyClick(Pr_Form->Button2, Qt::Key_Backtab, Qt::ShiftModifier);
+        PressKey(Pr_Form->Button2, Qt::Key_Backtab, Qt::ShiftModifier);
       QApplication::processEvents();
       EXPECT_EQ(QApplication::focusWidget(), c.button);
-      QTest::keyClick(c.button, Qt::Key_Space);
+      PressKey(c.button, Qt::Key_Space);
     } else {
-      QTest::mouseClick(c.button, Qt::LeftButton);
+      ClickOn(c.button);
     }
     QApplication::processEvents();
     EXPECT_TRUE(Boxes().empty());
@@ -461,11 +454,11 @@ TEST_F(PropertiesDialog, CancelAndResetWorkWhateverAFieldHolds) {
       EXPECT_EQ(Text(Pr_Form->Edit1), longName);  // every field as stored
       EXPECT_EQ(Text(Pr_Form->Edit3), "11836");
       // Nothing is left to check on the way on.
-      QTest::keyClick(c.button, Qt::Key_Tab);
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      PressKey(c.button, Qt::Key_Tab);
+      PressKey(Pr_Form, Qt::Key_Tab);
       QApplication::processEvents();
       EXPECT_TRUE(Boxes().empty());
-      Pr_Form->Button2->click();
+      ClickOn(Pr_Form->Button2);
     }
   }
 
@@ -476,7 +469,7 @@ TEST_F(PropertiesDialog, CancelAndResetWorkWhateverAFieldHolds) {
                         static_cast<QWidget*>(Pr_Form->Button2),
                         static_cast<QWidget*>(Pr_Form->Button3)}) {
     EXPECT_TRUE(Boxes().empty());
-    QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier);
+    PressKey(from, Qt::Key_Backtab, Qt::ShiftModifier);
     QApplication::processEvents();
   }
   ASSERT_EQ(Boxes().size(), 1u);
@@ -484,7 +477,7 @@ TEST_F(PropertiesDialog, CancelAndResetWorkWhateverAFieldHolds) {
   EXPECT_EQ(QApplication::focusWidget(), Pr_Form->Edit1);
   // Accept takes the focus as a field does: the name is checked first.
   app_.ClearRecords();
-  QTest::mouseClick(Pr_Form->Button1, Qt::LeftButton);
+  ClickOn(Pr_Form->Button1);
   QApplication::processEvents();
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].Text, MessageText(1, 8));
@@ -514,7 +507,7 @@ TEST_F(PropertiesDialog, AStoredValueOutsideTheBoundsPassesUntilTheUserChangesIt
   Pr_Form->Edit3->setText("11000");
   Focus(Pr_Form->ComboBox2);
   EXPECT_TRUE(Boxes().empty());
-  Pr_Form->Button1->click();
+  ClickOn(Pr_Form->Button1);
   EXPECT_FALSE(Pr_Form->isVisible());
   EXPECT_EQ(grid->Cells(colName, 1), std::string(49, 'N'));
   EXPECT_EQ(grid->Cells(colFrequency, 1), "11000");
@@ -570,10 +563,8 @@ TEST_F(PropertiesDialog, DeleteWorksInNumberFieldsAndAnOpenListIgnoresLetters) {
     Focus(control);
     field->setText("12345");
     field->setCursorPosition(0);
-    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-      QKeyEvent key(type, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
-      QApplication::sendEvent(control, &key);
-    }
+    KeyDown(control, Qt::Key_Delete, {}, QStringLiteral("\x7f"));
+    KeyUp(control, Qt::Key_Delete, {}, QStringLiteral("\x7f"));
     EXPECT_EQ(Text(field), "2345") << control->objectName().toStdString();
     field->setText("12000");  // within every bound, so the field may be left
   }
@@ -582,8 +573,8 @@ TEST_F(PropertiesDialog, DeleteWorksInNumberFieldsAndAnOpenListIgnoresLetters) {
     const int chosen = list->currentIndex();
     list->showPopup();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list->view()->window()));
-    QTest::keyClicks(list->view(), "tvEa5");
-    QTest::keyClick(list->view(), Qt::Key_Return);
+    TypeKeys(list->view(), "tvEa5");
+    PressKey(list->view(), Qt::Key_Return);
     EXPECT_EQ(list->currentIndex(), chosen) << list->objectName().toStdString();
   }
   EXPECT_TRUE(Boxes().empty());
@@ -595,37 +586,37 @@ TEST_F(PropertiesDialog, NumberFieldsTakeDigitsListsIgnoreKeysAndEnterMovesOn) {
   DoubleClick(window->Programmliste, 1);
   Focus(Pr_Form->Edit7);
   Pr_Form->Edit7->clear();
-  QTest::keyClicks(Pr_Form->Edit7, "12a-3 4567");
+  TypeKeys(Pr_Form->Edit7, "12a-3 4567");
   EXPECT_EQ(Text(Pr_Form->Edit7), "12345");  // digits only, five at most
   Focus(Pr_Form->ComboBox1);
-  QTest::keyClicks(Pr_Form->ComboBox1, "Eu");
+  TypeKeys(Pr_Form->ComboBox1, "Eu");
   EXPECT_EQ(Pr_Form->ComboBox1->currentIndex(), 0);
 
   // Enter moves along the tab order and types nothing.
   Focus(Pr_Form->Edit1);
-  QTest::keyClick(Pr_Form->Edit1, Qt::Key_Return);
+  PressKey(Pr_Form->Edit1, Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), Pr_Form->ComboBox1);
-  QTest::keyClick(Pr_Form->ComboBox1, Qt::Key_Return);
+  PressKey(Pr_Form->ComboBox1, Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), Pr_Form->Edit3);
   Focus(Pr_Form->Edit10);
-  QTest::keyClick(Pr_Form->Edit10, Qt::Key_Enter);
+  PressKey(Pr_Form->Edit10, Qt::Key_Enter);
   EXPECT_EQ(QApplication::focusWidget(), Pr_Form->CheckBox1);
   Focus(Pr_Form->Edit12);
-  QTest::keyClick(Pr_Form->Edit12, Qt::Key_Return);
+  PressKey(Pr_Form->Edit12, Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), Pr_Form->Button1);
   EXPECT_TRUE(Pr_Form->isVisible());
   EXPECT_EQ(window->Tag, 0);
   // A focused button is pressed by Enter.
   Focus(Pr_Form->Button2);
-  QTest::keyClick(Pr_Form->Button2, Qt::Key_Return);
+  PressKey(Pr_Form->Button2, Qt::Key_Return);
   EXPECT_FALSE(Pr_Form->isVisible());
   EXPECT_EQ(window->Tag, 0);
 
   // Escape cancels, also from a number field.
   DoubleClick(window->Programmliste, 1);
   Focus(Pr_Form->Edit8);
-  QTest::keyClicks(Pr_Form->Edit8, "7");
-  QTest::keyClick(Pr_Form->Edit8, Qt::Key_Escape);
+  TypeKeys(Pr_Form->Edit8, "7");
+  PressKey(Pr_Form->Edit8, Qt::Key_Escape);
   EXPECT_FALSE(Pr_Form->isVisible());
   EXPECT_EQ(window->Programmliste->Cells(colPcrPid, 1), "101");
   EXPECT_TRUE(Boxes().empty());

@@ -143,7 +143,9 @@ TEST_F(FileCommandTest, SaveAsWorksOnTheActiveWindowAndKeepsTheNameAfterARefusal
   TEditForm* second = NewList();
   FrameForm->MDIClient->setActiveSubWindow(first);
   app_.QueueFileName(PathOf("leer.txt"));
-  Click(second, "SpeedBtSave");  // a tool button works on the active window, like the menu
+  // A tool button works on the active window, like the menu. The window
+  // behind lies out of the mouse's reach: its button is pressed from code.
+  second->SpeedBtSave->click();
   EXPECT_EQ(first->ListFileName, PathOf("leer.txt"));
   EXPECT_EQ(first->Caption(), "leer.txt");
   EXPECT_TRUE(second->ListFileName.isEmpty());

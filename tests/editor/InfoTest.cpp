@@ -2,27 +2,18 @@
 #include "editor/MDIFrame.h"
 
 #include "tests/editor/support/EditorFixture.h"
+#include "tests/support/WindowInput.h"
 
 #include <QApplication>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
 
 using AboutBox = EditorFixture;
-
-// Moves the mouse (no button) over the middle of widget, delivered as Qt
-// delivers it: to the widget, then to its parents while nobody takes it.
-void MoveOver(QWidget* widget) {
-  const QPointF local(widget->width() / 2.0, widget->height() / 2.0);
-  QMouseEvent move(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
-                   Qt::NoModifier);
-  QApplication::sendEvent(widget, &move);
-}
 
 QColor LinkColour() {
   return InfoForm->Label2->palette().color(QPalette::WindowText);
@@ -42,8 +33,10 @@ TEST_F(AboutBox, IsAFixedBoxWithoutCloseButton) {
   EXPECT_EQ(InfoForm->Label3->text(), "Kontakt:");  // designed; the caption routine replaces it
 }
 
+// The mouse moves with no button held over each widget, where it shows.
 TEST_F(AboutBox, LinkTurnsYellowOnItAndBlackOnlyOverTheFormOrThePanelBorder) {
   InfoForm->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(InfoForm));
   EXPECT_EQ(LinkColour(), QColor(0, 0, 0));
   MoveOver(InfoForm->Label2);
   EXPECT_EQ(LinkColour(), QColor(255, 255, 0));
@@ -53,12 +46,12 @@ TEST_F(AboutBox, LinkTurnsYellowOnItAndBlackOnlyOverTheFormOrThePanelBorder) {
     MoveOver(quiet);
     EXPECT_EQ(LinkColour(), QColor(255, 255, 0)) << quiet->objectName().toStdString();
   }
-  MoveOver(InfoForm->Panel1);
+  MoveOver(InfoForm->Panel1, QPoint(0, InfoForm->Panel1->height() / 2));  // its border
   EXPECT_EQ(LinkColour(), QColor(0, 0, 0));
   MoveOver(InfoForm->Label2);
   MoveOver(InfoForm->BitBtn1);  // a button keeps the move: the link stays
   EXPECT_EQ(LinkColour(), QColor(255, 255, 0));
-  MoveOver(InfoForm);
+  MoveOver(InfoForm, QPoint(3, 3));  // outside the panel
   EXPECT_EQ(LinkColour(), QColor(0, 0, 0));
   InfoForm->hide();
   EXPECT_EQ(LinkColour(), QColor(0, 0, 0));
@@ -68,14 +61,10 @@ TEST_F(AboutBox, LinkClickOpensTheHomePageAndOkClosesTheModalBox) {
   int result = -1;
   bool openAfterClick = false;
   QTimer::singleShot(0, [&] {
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(InfoForm->Label2, &press);
-    QApplication::sendEvent(InfoForm->Label2, &release);
+    ClickOn(InfoForm->Label2);
     openAfterClick = InfoForm->isVisible();
-    InfoForm->BitBtn1->click();
+    ClickOn(InfoForm->BitBtn1);
+    if (InfoForm->isVisible()) InfoForm->done(-1);  // never leave the test hanging
   });
   result = InfoForm->exec();
   EXPECT_TRUE(openAfterClick);
@@ -109,25 +98,26 @@ TEST_F(AboutBox, WithoutABrowserTheLinkSaysSoInTheLanguageAndTheBoxStaysOpen) {
     app_.ClearRecords();
     Trigger("About1");
     ASSERT_TRUE(InfoForm->isVisible());
-    InfoForm->Label2Click(InfoForm->Label2);
+    ClickOn(InfoForm->Label2);
     ASSERT_EQ(app_.Shown().size(), 2u) << c.language;  // the box itself, then the message
     EXPECT_EQ(app_.Shown()[1].Kind, TShownKind::MessageBox);
     EXPECT_EQ(app_.Shown()[1].Text, c.text);
     EXPECT_EQ(app_.Shown()[1].Caption, c.caption);
     EXPECT_EQ(app_.Shown()[1].Flags, MB_OK | MB_ICONINFORMATION);
     EXPECT_TRUE(InfoForm->isVisible());
-    InfoForm->BitBtn1->click();
+    ClickOn(InfoForm->BitBtn1);
+    EXPECT_FALSE(InfoForm->isVisible());
   }
 }
 
 TEST_F(AboutBox, EscapeLeavesTheBoxOpenAndEnterClosesItAsOk) {
   bool openAfterEscape = false;
   QTimer::singleShot(0, [&] {
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(InfoForm, &escape);
+    // Keys reach the box once it is the active window.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(InfoForm));
+    PressKey(InfoForm, Qt::Key_Escape);
     openAfterEscape = InfoForm->isVisible();
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(InfoForm, &enter);
+    PressKey(InfoForm, Qt::Key_Return);
     if (InfoForm->isVisible()) InfoForm->done(-1);  // never leave the test hanging
   });
   EXPECT_EQ(InfoForm->exec(), QDialog::Accepted);

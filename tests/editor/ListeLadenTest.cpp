@@ -14,6 +14,7 @@
 #include "programlist/ProgramListWriter.h"
 #include "platform/files/RegularFile.h"
 #include "tests/editor/support/EditorFixture.h"
+#include "tests/support/WindowInput.h"
 
 #include "ReceiverSimulator.h"
 
@@ -121,8 +122,14 @@ class TransferTest : public EditorFixture {
     });
   }
 
-  void Download() { GetChanload->Button_auslesen->click(); }
-  void Upload() { GetChanload->Button_einlesen->click(); }
+  // The user clicks the download or the upload button of the transfer
+  // dialog, opened from the menu first when it is not open.
+  void Download() { PressTransferButton(GetChanload->Button_auslesen); }
+  void Upload() { PressTransferButton(GetChanload->Button_einlesen); }
+  void PressTransferButton(QPushButton* button) {
+    if (!GetChanload->isVisible()) Trigger("RS_232");
+    ClickOn(button);
+  }
 
   // Calls look once, while the tool runs (the editor's wait processes events).
   void DuringTheRun(std::function<void()> look) {
@@ -646,7 +653,7 @@ TEST_F(TransferDialogTest, ShowsTheButtonTextsOfTheLanguageAndKeepsTitleAndLabel
   EXPECT_EQ(GetChanload->Button_auslesen->text(), "Liste auslesen");
   EXPECT_EQ(GetChanload->Button_einlesen->text(), "Liste einspielen");
   EXPECT_EQ(GetChanload->Button_abbrechen->text(), "Abbrechen");
-  GetChanload->Button_abbrechen->click();
+  ClickOn(GetChanload->Button_abbrechen);
   EXPECT_FALSE(GetChanload->isVisible());
 
   Trigger("Englisch2");
@@ -666,7 +673,8 @@ TEST_F(TransferDialogTest, TypingIntoTheListsChangesNoChoice) {
   GetChanload->Receiver_Typ->setCurrentIndex(5);
   for (QComboBox* list : {GetChanload->Receiver_Typ, GetChanload->Port_COM}) {
     const int chosen = list->currentIndex();
-    QTest::keyClicks(list, "MC3");
+    list->setFocus();
+    TypeKeys(list, "MC3");
     EXPECT_EQ(list->currentIndex(), chosen) << list->objectName().toStdString();
   }
 }

@@ -5,22 +5,22 @@
 #include "platform/StringGrid.h"
 #include "programlist/ChannelColumn.h"
 #include "tests/editor/support/EditorFixture.h"
+#include "tests/support/WindowInput.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QMdiArea>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
+
+#include <string>
 
 namespace {
 
@@ -74,14 +74,14 @@ TEST_F(ListWindowTest, ANewOrOpenedWindowGivesItsGridTheKeys) {
     app_.ClearRecords();
     const int row = window->Programmliste->Row();
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Down}) {
-      QTest::keyClick(QApplication::focusWidget(), key);
+      PressKey(window->Programmliste, key);
       ProcessEvents();
     }
     EXPECT_TRUE(app_.Shown().empty());  // no file dialog, no print dialog
     EXPECT_EQ(window->Programmliste->Row(), row + 1);  // the arrow moved through the list
     // Tab walks the grid only, past every tool button.
     for (int step = 0; step < 20; ++step) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      PressKey(FrameForm, Qt::Key_Tab);
       EXPECT_EQ(qobject_cast<TSpeedButton*>(QApplication::focusWidget()), nullptr);
     }
     EXPECT_TRUE(app_.Shown().empty());
@@ -207,21 +207,24 @@ TEST_F(ListWindowTest, OnlyTheSortableHeadersLookPressedAndEveryReleaseLiftsIt) 
   TEditForm* window = NewList();
   TStringGrid* grid = window->Programmliste;
   for (int col = 0; col < 15; ++col) {
-    if (col > 0) grid->scrollTo(grid->model()->index(0, col - 1));
-    const QRect cell = grid->CellRect(col, 0);
-    ASSERT_TRUE(cell.isValid()) << col;
-    const QPoint at = cell.center();
-    window->R_ProgrammlisteMouseDown(*grid, TMouseButton::mbLeft, {}, at.x(), at.y());
+    const auto [header, at] = HeaderCell(grid, col);
+    PressOn(header, Qt::LeftButton, {}, at);
     const bool pressable =
         col == 1 || col == 2 || col == 3 || col == 7 || col == 12 || col == 13 || col == 14;
     EXPECT_EQ(PressedColumn, pressable ? col : 20) << col;
-    window->R_ProgrammlisteMouseUp(*grid, TMouseButton::mbLeft, {}, at.x(), at.y());
+    ReleaseOn(header, Qt::LeftButton, {}, at);
     EXPECT_EQ(PressedColumn, 20) << col;
   }
-  // A press on a data row presses nothing.
-  const QPoint data = grid->CellRect(2, 3).center();
-  window->R_ProgrammlisteMouseDown(*grid, TMouseButton::mbRight, {}, data.x(), data.y());
-  EXPECT_EQ(PressedColumn, 20);
+  // A press on a data row presses nothing, with either button.
+  grid->scrollTo(grid->model()->index(2, 1));
+  QWidget* rows = grid->viewport();
+  const QPoint data = rows->mapFrom(grid, grid->CellRect(2, 3).center());
+  for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+    PressOn(rows, button, {}, data);
+    EXPECT_EQ(PressedColumn, 20) << button;
+    ReleaseOn(rows, button, {}, data);
+    window->PopupMenu1->close();  // the right button's menu
+  }
 }
 
 TEST_F(ListWindowTest, MousePressOnTheHeaderReachesTheHandlerThroughTheGrid) {
@@ -229,13 +232,9 @@ TEST_F(ListWindowTest, MousePressOnTheHeaderReachesTheHandlerThroughTheGrid) {
   TStringGrid* grid = window->Programmliste;
   QWidget* header = grid->horizontalHeader()->viewport();
   const QPoint inHeader = header->mapFrom(grid, grid->CellRect(2, 0).center());
-  QMouseEvent press(QEvent::MouseButtonPress, inHeader, header->mapToGlobal(inHeader),
-                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(header, &press);
+  PressOn(header, Qt::LeftButton, {}, inHeader);
   EXPECT_EQ(PressedColumn, 2);
-  QMouseEvent release(QEvent::MouseButtonRelease, inHeader, header->mapToGlobal(inHeader),
-                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(header, &release);
+  ReleaseOn(header, Qt::LeftButton, {}, inHeader);
   EXPECT_EQ(PressedColumn, 20);
 }
 
@@ -254,18 +253,22 @@ TEST_F(ListWindowTest, ActivationTicksTheViewOfTheWindow) {
   EXPECT_TRUE(FrameForm->WindowItems->actions().at(0)->isChecked());
 }
 
-TEST_F(ListWindowTest, ARightClickOpensTheWindowsMenuInTheBodyAndTheSystemMenuOnTheTitle) {
+// A right click lands on the grid under the pointer; the grid leaves the
+// menu to its window, which offers it on the rows selected before.
+TEST_F(ListWindowTest, ARightClickOpensTheWindowsMenuOnTheGridAndTheSystemMenuOnTheTitle) {
   TEditForm* window = NewList();
+  TStringGrid* grid = window->Programmliste;
+  for (int row = 1; row <= 6; ++row) SetChannel(grid, row, "K" + std::to_string(row));
   window->showNormal();
   ProcessEvents();
   const QRect body = window->widget()->geometry();
   ASSERT_GT(body.top(), 0);  // a window shown normally has its title bar
 
-  const QPoint inBody = body.center();
-  QContextMenuEvent bodyClick(QContextMenuEvent::Mouse, inBody, window->mapToGlobal(inBody));
-  QCoreApplication::sendEvent(window, &bodyClick);
-  EXPECT_TRUE(window->PopupMenu1->isVisible());
-  window->PopupMenu1->hide();
+  grid->SetSelection({2, 3});
+  ChooseFromContextMenu(grid, 5, window->Copy2);
+  EXPECT_FALSE(window->PopupMenu1->isVisible());
+  EXPECT_EQ(ClipboardFirstRow, 2);  // the rows selected before, not the one clicked
+  EXPECT_EQ(ClipboardLastRow, 3);
 
   // The system menu runs its own loop: note which menu opened and close it.
   QWidget* opened = nullptr;
@@ -273,9 +276,7 @@ TEST_F(ListWindowTest, ARightClickOpensTheWindowsMenuInTheBodyAndTheSystemMenuOn
     opened = QApplication::activePopupWidget();
     if (opened != nullptr) opened->close();
   });
-  const QPoint onTitle(body.width() / 3, body.top() / 2);
-  QContextMenuEvent titleClick(QContextMenuEvent::Mouse, onTitle, window->mapToGlobal(onTitle));
-  QCoreApplication::sendEvent(window, &titleClick);
+  ClickOn(window, Qt::RightButton, {}, QPoint(body.width() / 3, body.top() / 2));
   ProcessEvents();
   EXPECT_EQ(opened, window->systemMenu());
   EXPECT_FALSE(window->PopupMenu1->isVisible());

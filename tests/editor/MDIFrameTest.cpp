@@ -7,6 +7,7 @@
 #include "platform/StringGrid.h"
 #include "platform/Win1252.h"
 #include "tests/editor/support/EditorFixture.h"
+#include "tests/support/WindowInput.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -151,7 +152,7 @@ TEST_F(MainWindowTest, StartScreenLanguageWritesSettingsAndOpensANewList) {
 }
 
 TEST_F(MainWindowTest, StartScreenFlagForEnglishSwitchesTextsAndOpensANewList) {
-  FrameForm->SpeedBt_eng->click();
+  ClickOn(FrameForm->SpeedBt_eng);
   ProcessEvents();
   EXPECT_EQ(FrameForm->Language, 2);
   EXPECT_TRUE(FrameForm->SpeedBt_eng->Down());
@@ -216,7 +217,7 @@ TEST_F(MainWindowTest, QtsOwnButtonsAndDialogsSpeakTheLanguageOfEveryLanguageCho
   const std::vector<std::string> german{"&Ja", "&Nein", "Abbrechen", "Suchen in:", "Datei&name:"};
   const std::vector<std::string> english{"&Yes", "&No", "Cancel", "Look in:", "File &name:"};
   EXPECT_EQ(QtOwnTexts(), german);  // the default
-  FrameForm->SpeedBt_eng->click();  // the start screen's flag
+  ClickOn(FrameForm->SpeedBt_eng);  // the start screen's flag
   ProcessEvents();
   EXPECT_EQ(QtOwnTexts(), english);
   TEditForm* window = FrameForm->ActiveEditor();

@@ -10,16 +10,15 @@
 #include "programlist/MessageCatalogue.h"
 #include "tests/editor/support/EditorFixture.h"
 #include "tests/support/DragLoop.h"
+#include "tests/support/WindowInput.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QTest>
 
 #include <memory>
@@ -51,24 +50,28 @@ class RowEditing : public EditorFixture {
   }
   static void Select(TStringGrid* grid, int first, int last) { grid->SetSelection({first, last}); }
 
-  // A key going down and up in a grid, with the modifiers held.
+  // A key going down or up in the focused grid, with the modifiers held.
   static void Key(TStringGrid* grid, QEvent::Type type, int key, Qt::KeyboardModifiers held) {
-    QKeyEvent event(type, key, held);
-    QCoreApplication::sendEvent(grid, &event);
+    if (type == QEvent::KeyPress) {
+      KeyDown(grid, key, held);
+    } else {
+      KeyUp(grid, key, held);
+    }
   }
   // Alt goes down in the grid and the mouse is pressed on a row: the drag of
-  // the selection starts.
+  // the selection starts. The grid has the focus, as the clicks that
+  // selected the rows gave it.
   static void StartAltDrag(TStringGrid* grid, int row) {
+    grid->setFocus();
     Key(grid, QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
     QWidget* area = grid->viewport();
     const QPoint at = area->mapFrom(grid, grid->CellRect(2, row).center());
-    QMouseEvent press(QEvent::MouseButtonPress, at, area->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::AltModifier);
     EndTheDragLoopOnceItRuns(area);
-    QCoreApplication::sendEvent(area, &press);
+    PressOn(area, Qt::LeftButton, Qt::AltModifier, at);
   }
   // The drag enters area of a grid at a grid point and is let go there;
-  // returns whether the grid took it.
+  // returns whether the grid took it. The window system's drag events have
+  // no test entry: they go, as it sends them, to the widget under the point.
   static bool DropAt(QWidget* area, const QPoint& inGrid, QWidget* grid) {
     std::unique_ptr<QMimeData> data(NewRowDragData());
     const QPoint at = area->mapFrom(grid, inGrid);
@@ -144,11 +147,11 @@ TEST_F(RowEditing, CutIsCopyAndDeleteAndDeletingEverythingLeavesANumberedEmptyLi
   TStringGrid* grid = window->Programmliste;
   Fill(grid, 1, 6);
   Select(grid, 2, 3);
-  window->Cut2->trigger();
+  ChooseFromContextMenu(grid, 2, window->Cut2);
   EXPECT_EQ(Names(grid, 1, 5), (std::vector<std::string>{"K1", "K4", "K5", "K6", ""}));
   EXPECT_EQ(window->Tag, 1);
   Select(grid, 5, 5);
-  window->Paste2->trigger();
+  ChooseFromContextMenu(grid, 5, window->Paste2);
   EXPECT_EQ(Names(grid, 4, 7), (std::vector<std::string>{"K6", "K2", "K3", ""}));
 
   SetChannel(grid, 1999, "Letzter");
@@ -228,20 +231,13 @@ TEST_F(RowEditing, ARowDraggedByItsNumberLandsWhereReleasedRenumberedAndMarked) 
   TStringGrid* grid = window->Programmliste;
   Fill(grid, 1, 5);
   QWidget* numbers = grid->verticalHeader()->viewport();
-  auto send = [numbers](QEvent::Type type, QPoint at, Qt::MouseButton button,
-                        Qt::MouseButtons held) {
-    QMouseEvent event(type, at, numbers->mapToGlobal(at), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(numbers, &event);
-  };
   const QPoint from = numbers->mapFrom(grid, grid->CellRect(0, 2).center());
   const QRect target = grid->CellRect(0, 4);
   const QPoint to = numbers->mapFrom(grid, QPoint(target.center().x(), target.top() + 2));
-  send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-  for (int y = from.y(); y <= to.y(); y += 4) {
-    send(QEvent::MouseMove, QPoint(from.x(), y), Qt::NoButton, Qt::LeftButton);
-  }
-  send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-  send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+  PressOn(numbers, Qt::LeftButton, {}, from);
+  for (int y = from.y(); y <= to.y(); y += 4) MoveOver(numbers, QPoint(from.x(), y));
+  MoveOver(numbers, to);
+  ReleaseOn(numbers, Qt::LeftButton, {}, to);
   EXPECT_EQ(Names(grid, 1, 5), (std::vector<std::string>{"K1", "K3", "K4", "K2", "K5"}));
   EXPECT_TRUE(Numbered(grid));
   EXPECT_EQ(window->Tag, 1);
@@ -322,19 +318,19 @@ TEST_F(RowEditing, AClickAfterAMenuOpenedWithAltOnlySelects) {
   auto click = [&](int row) {
     const QPoint at = area->mapFrom(grid, grid->CellRect(2, row).center());
     EndTheDragLoopOnceItRuns(area);  // a faulty drag must not hang the test
-    QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, at);
+    ClickOn(area, Qt::LeftButton, {}, at);
     ProcessEvents();
   };
   click(1);
   EXPECT_EQ(grid->Row(), 1);
-  QTest::keyPress(grid, Qt::Key_Alt);
-  QTest::keyPress(grid, Qt::Key_D, Qt::AltModifier);
+  KeyDown(grid, Qt::Key_Alt);
+  KeyDown(grid, Qt::Key_D, Qt::AltModifier, "d");
   ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
   QWidget* menu = QApplication::activePopupWidget();
   EXPECT_EQ(menu, static_cast<QWidget*>(FrameForm->File1));
-  QTest::keyRelease(menu, Qt::Key_D, Qt::AltModifier);
-  QTest::keyRelease(menu, Qt::Key_Alt, Qt::AltModifier);
-  QTest::keyClick(menu, Qt::Key_Escape);
+  KeyUp(menu, Qt::Key_D, Qt::AltModifier, "d");
+  KeyUp(menu, Qt::Key_Alt, Qt::AltModifier);
+  PressKey(menu, Qt::Key_Escape);
   ProcessEvents();
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   EXPECT_EQ(grid->DragMode(), TDragMode::dmAutomatic);  // as the grid last heard

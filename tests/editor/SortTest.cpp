@@ -4,6 +4,7 @@
 #include "platform/StringGrid.h"
 #include "programlist/ChannelColumn.h"
 #include "tests/editor/support/EditorFixture.h"
+#include "tests/support/WindowInput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,12 +12,12 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -66,24 +67,22 @@ class SortTest : public EditorFixture {
     return cells;
   }
 
-  // A mouse button pressed over the header of column from and released over
-  // that of column to, through the grid's header view.
-  // Column 0's header is the corner above the row numbers.
+  // The mouse button pressed over the header of column from and released
+  // over that of column to. Column 0's header is the corner above the row
+  // numbers.
   static void ClickHeader(TStringGrid* grid, int from, int to) {
-    QWidget* corner = grid->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
-    auto send = [&](QEvent::Type type, int col) {
-      QWidget* header = col == 0 ? corner : grid->horizontalHeader()->viewport();
-      ASSERT_NE(header, nullptr);
-      if (col > 0) grid->scrollTo(grid->model()->index(0, col - 1));
-      const QPoint at = col == 0 ? header->rect().center()
-                                 : header->mapFrom(grid, grid->CellRect(col, 0).center());
-      QMouseEvent event(type, at, header->mapToGlobal(at), Qt::LeftButton,
-                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                        Qt::NoModifier);
-      QCoreApplication::sendEvent(header, &event);
-    };
-    send(QEvent::MouseButtonPress, from);
-    send(QEvent::MouseButtonRelease, to);
+    const auto [pressed, pressedAt] = HeaderCell(grid, from);
+    PressOn(pressed, Qt::LeftButton, {}, pressedAt);
+    const auto [released, releasedAt] = HeaderCell(grid, to);
+    ReleaseOn(released, Qt::LeftButton, {}, releasedAt);
+    ProcessEvents();
+  }
+
+  // Clicks a button of the sort dialog, opened from the menu first when it
+  // is not open.
+  void SortBy(QPushButton* button) {
+    if (!Sortieren->isVisible()) Trigger("Sortierennach1");
+    ClickOn(button);
     ProcessEvents();
   }
 
@@ -142,7 +141,7 @@ TEST_F(SortTest, ByNameTheChannelsCloseUpFromRowOneWithAllTheirCells) {
   int rearranged = 0;
   QObject::connect(grid_, &TStringGrid::RowsRearranged, [&rearranged] { ++rearranged; });
 
-  Sortieren->Progammname->click();
+  SortBy(Sortieren->Progammname);
   ProcessEvents();
 
   EXPECT_EQ(RowOf(grid_, 1), Numbered(a, 1));
@@ -208,7 +207,7 @@ TEST_F(SortTest, NamesDifferingInCaseKeepTheirOrder) {
   Fill(grid_, 3, "SPORT1");
   Fill(grid_, 5, "sport1");
   Fill(grid_, 7, "Sport1");
-  Sortieren->Progammname->click();
+  SortBy(Sortieren->Progammname);
   EXPECT_EQ(Column(grid_, colName, 3), (std::vector<std::string>{"SPORT1", "sport1", "Sport1"}));
   EXPECT_EQ(grid_->Cells(colFrequency, 1), "r3c3");
 }
@@ -218,8 +217,8 @@ TEST_F(SortTest, ACellHoldingATabComesBackIntoItsOwnColumn) {
   grid_->SetCells(colBouquetName, 1, "\tPaket\t");
   Fill(grid_, 2, "A");
   const Cells tabbed = RowOf(grid_, 1);
-  Sortieren->Frequenz->click();  // r1c3 before r2c3
-  Sortieren->Progammname->click();
+  SortBy(Sortieren->Frequenz);  // r1c3 before r2c3
+  SortBy(Sortieren->Progammname);
   EXPECT_EQ(RowOf(grid_, 2), Numbered(tabbed, 2));
 }
 
@@ -237,7 +236,7 @@ TEST_F(SortTest, TheRadioGridIsSortedWhenItIsShown) {
 
 TEST_F(SortTest, AnEmptyListIsStillMarkedAndNoWindowMeansNoSort) {
   Trigger("Sortierennach1");
-  Sortieren->BNam->click();
+  SortBy(Sortieren->BNam);
   EXPECT_EQ(window_->Tag, 1);
   EXPECT_EQ(grid_->Cells(colNumber, 1999), "1999");
 
@@ -246,7 +245,7 @@ TEST_F(SortTest, AnEmptyListIsStillMarkedAndNoWindowMeansNoSort) {
   ASSERT_EQ(FrameForm->ActiveEditor(), nullptr);
   EXPECT_TRUE(Sortieren->isVisible());  // the dialog stays open
   app_.ClearRecords();
-  Sortieren->Satellit->click();
+  SortBy(Sortieren->Satellit);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_TRUE(app_.Shown().empty());
 
@@ -261,7 +260,7 @@ TEST_F(SortTest, AnEmptyListIsStillMarkedAndNoWindowMeansNoSort) {
   FrameForm->MDIClient->setActiveSubWindow(other);
   ASSERT_EQ(FrameForm->ActiveEditor(), nullptr);
   for (QPushButton* button : Sortieren->findChildren<QPushButton*>()) {
-    button->click();
+    ClickOn(button);
     const std::string name = button->objectName().toStdString();
     EXPECT_EQ(behind->Tag, 0) << name;
     EXPECT_EQ(Column(behind->Programmliste, colName, 2),
@@ -293,7 +292,7 @@ TEST_F(SortTest, AFocusedButtonTakesEnterAsItTakesSpace) {
     window_->Tag = 0;
     p.button->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == p.button; })) << name;
-    QTest::keyClick(p.button, p.key);
+    PressKey(p.button, p.key);
     EXPECT_EQ(Column(grid_, colName, 2), p.names) << name;
     EXPECT_EQ(window_->Tag, 1) << name;
   }

@@ -6,10 +6,9 @@
 #include "programlist/ChannelColumn.h"
 #include "programlist/MessageCatalogue.h"
 #include "tests/editor/support/EditorFixture.h"
+#include "tests/support/WindowInput.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -30,12 +29,10 @@ class SearchTest : public EditorFixture {
     grid_ = window_->Programmliste;
   }
 
-  // A key typed into a control, as the keyboard sends it.
+  // A key typed into the control that has the focus, as the keyboard sends it.
   static void Press(QWidget* target, int key, const QString& text = QString()) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(target, &release);
+    KeyDown(target, key, {}, text);
+    KeyUp(target, key, {}, text);
     ProcessEvents();
   }
 
@@ -154,7 +151,7 @@ TEST_F(SearchTest, MatchesTheTypedBytesAnywhereInTheModesColumn) {
 TEST_F(SearchTest, AnEmptyTermIsRefusedAndTheDialogStaysOpen) {
   Trigger("Englisch2");
   Trigger("Namesuchen");
-  Suchen_Form->SuchButton->click();
+  ClickOn(Suchen_Form->SuchButton);
   ProcessEvents();
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].Text, MessageText(2, 5));
@@ -171,8 +168,17 @@ TEST_F(SearchTest, TypedKeysGoIntoTheFieldExceptEnterAndEscape) {
   Press(Suchen_Form->SuchFeld, Qt::Key_K, "K");
   Press(Suchen_Form->SuchFeld, Qt::Key_I, "i");
   EXPECT_EQ(Suchen_Form->SuchFeld->text(), "Ki");
-  Press(Suchen_Form->SuchButton, Qt::Key_Escape, "\x1b");  // not in the field: nothing
+  // Back to the search button: Escape there does nothing.
+  for (QWidget* from : {static_cast<QWidget*>(Suchen_Form->SuchFeld),
+                        static_cast<QWidget*>(Suchen_Form->ExitButton)}) {
+    Press(from, Qt::Key_Backtab);
+  }
+  Press(Suchen_Form->SuchButton, Qt::Key_Escape, "\x1b");
   EXPECT_TRUE(Suchen_Form->isVisible());
+  for (QWidget* from : {static_cast<QWidget*>(Suchen_Form->SuchButton),
+                        static_cast<QWidget*>(Suchen_Form->ExitButton)}) {
+    Press(from, Qt::Key_Tab);
+  }
   Press(Suchen_Form->SuchFeld, Qt::Key_Enter, "\r");
   EXPECT_EQ(SelectedRow(grid_), 4);
   EXPECT_FALSE(Suchen_Form->isVisible());
@@ -287,7 +293,7 @@ TEST_F(SearchTest, TheOtherModeWhileOpenSwitchesTheColumnWithoutStartingOver) {
   EXPECT_EQ(SelectedRow(grid_), 7);  // not shown afresh: row 1 is not selected
   EXPECT_EQ(Suchen_Form->windowTitle(), "Frequenz");
   Suchen_Form->SuchFeld->setText("12188");
-  Suchen_Form->SuchButton->click();
+  ClickOn(Suchen_Form->SuchButton);
   ProcessEvents();
   EXPECT_EQ(SelectedRow(grid_), 9);
 }
@@ -297,12 +303,15 @@ TEST_F(SearchTest, WithoutAListWindowSearchDoesNothingAndExitOnlyHides) {
   Trigger("Close1");
   ASSERT_EQ(FrameForm->ActiveEditor(), nullptr);
   Suchen_Form->SuchFeld->setText("ARD");
-  Suchen_Form->SuchButton->click();
-  Suchen_Form->WSuchButton->click();
+  ClickOn(Suchen_Form->SuchButton);
+  // Find next lies beneath search: only the tab key reaches it.
+  Suchen_Form->SuchFeld->setFocus();
+  Press(Suchen_Form->SuchFeld, Qt::Key_Tab);
+  Press(Suchen_Form->WSuchButton, Qt::Key_Space, " ");
   ProcessEvents();
   EXPECT_TRUE(Boxes().empty());
   EXPECT_TRUE(Suchen_Form->isVisible());
-  Suchen_Form->ExitButton->click();
+  ClickOn(Suchen_Form->ExitButton);
   ProcessEvents();
   EXPECT_FALSE(Suchen_Form->isVisible());
   EXPECT_EQ(Suchen_Form->SearchStartRow, 1);

@@ -13,6 +13,7 @@
 #include "tests/support/EventWait.h"
 #include "tests/support/OtherUser.h"
 #include "tests/support/TestApplication.h"
+#include "tests/support/WindowInput.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -351,7 +352,7 @@ TEST_F(StartUpTest, SecondStartsMessageComesAfterTheRaiseInFrontWithTheFocus) {
     seen.text = box->text();
     seen.onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     seen.active = QTest::qWaitForWindowActive(box);
-    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    ClickOn(box->button(QMessageBox::Ok));
   });
   poll.start(10);
 

@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 #include "platform/FileDialogs.h"
 #include "tests/support/TestApplication.h"
+#include "tests/support/WindowInput.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -142,7 +143,7 @@ TEST_F(ApplicationTest, RealBoxesShowThePlainTextAndMapTheUsersButton) {
       if (c.pressed == kCloseBox) {
         seen->reject();
       } else {
-        seen->button(c.pressed)->click();
+        ClickOn(seen->button(c.pressed));
       }
     });
     EXPECT_EQ(app_.MessageBox("<b>astra</b>.txt", "Speichern", c.flags), c.answer) << c.flags;

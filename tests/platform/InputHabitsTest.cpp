@@ -3,6 +3,7 @@
 
 #include "platform/Application.h"
 #include "tests/support/TestApplication.h"
+#include "tests/support/WindowInput.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
@@ -11,7 +12,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -79,8 +79,12 @@ TEST_F(InputHabitsTest, ExitCheckRunsOnlyWhenTheFocusGoesToAnotherControlOfTheWi
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog_));
   EXPECT_EQ(QApplication::focusWidget(), first_);
   EXPECT_EQ(checks, 1);
-  QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
-  QApplication::sendEvent(first_, &popup);
+  QMenu menu;
+  menu.addAction("Eins");
+  menu.popup(first_->mapToGlobal(first_->rect().center()));
+  ASSERT_TRUE(QTest::qWaitFor([&menu] { return QApplication::activePopupWidget() == &menu; }));
+  PressKey(&menu, Qt::Key_Escape);
+  EXPECT_FALSE(menu.isVisible());
   EXPECT_EQ(checks, 1);
 }
 
@@ -124,18 +128,18 @@ TEST_F(InputHabitsTest, NumberFieldsTakeDigitsAndBackspaceOnly) {
     auto* edit = field == digits_ ? digits_ : rate_->lineEdit();
     edit->clear();
     MoveFocus(field);
-    QTest::keyClicks(field, "1a2 -3.x");
+    TypeKeys(field, "1a2 -3.x");
     EXPECT_EQ(edit->text(), "123");
-    QTest::keyClick(field, Qt::Key_Backspace);
+    PressKey(field, Qt::Key_Backspace);
     EXPECT_EQ(edit->text(), "12");
     // Keys that type no character keep working.
-    QTest::keyClick(field, Qt::Key_Home);
-    QTest::keyClick(field, Qt::Key_Delete);
+    PressKey(field, Qt::Key_Home);
+    PressKey(field, Qt::Key_Delete);
     EXPECT_EQ(edit->text(), "2");
     // The clipboard shortcuts are characters here, and dropped.
     QApplication::clipboard()->setText("99");
-    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Return);
+    PressKey(field, Qt::Key_V, Qt::ControlModifier);
+    PressKey(field, Qt::Key_Return);
     EXPECT_EQ(edit->text(), "2");
   }
 }
@@ -164,10 +168,8 @@ TEST_F(InputHabitsTest, EditingKeysAreNeverFilteredWhateverCharacterTheirEventCa
                                " text " + std::to_string(c.text[0]);
       edit->setText("1234");
       edit->setCursorPosition(c.cursorBefore);
-      QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, QString::fromLatin1(c.text));
-      QKeyEvent release(QEvent::KeyRelease, c.key, Qt::NoModifier, QString::fromLatin1(c.text));
-      QApplication::sendEvent(field == digits_ ? static_cast<QWidget*>(edit) : field, &press);
-      QApplication::sendEvent(field == digits_ ? static_cast<QWidget*>(edit) : field, &release);
+      KeyDown(field, c.key, {}, QString::fromLatin1(c.text));
+      KeyUp(field, c.key, {}, QString::fromLatin1(c.text));
       EXPECT_EQ(edit->text(), c.after) << name;
       EXPECT_EQ(edit->cursorPosition(), c.cursorAfter) << name;
     }
@@ -183,22 +185,22 @@ TEST_F(InputHabitsTest, AnOpenDropDownListIgnoresTypedKeysButTakesEnterAndEscape
   // Letters that begin other items; Enter then takes the item still marked.
   list_->showPopup();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-  QTest::keyClicks(view, "vw");
+  TypeKeys(view, "vw");
   EXPECT_EQ(view->currentIndex().row(), 0);
-  QTest::keyClick(view, Qt::Key_Return);
+  PressKey(view, Qt::Key_Return);
   EXPECT_FALSE(view->isVisible());
   EXPECT_EQ(list_->currentIndex(), 0);
   // The arrows still move the mark, and Enter takes it.
   list_->showPopup();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-  QTest::keyClick(view, Qt::Key_Down);
-  QTest::keyClick(view, Qt::Key_Enter);
+  PressKey(view, Qt::Key_Down);
+  PressKey(view, Qt::Key_Enter);
   EXPECT_EQ(list_->currentIndex(), 1);
   // Escape closes it without a change.
   list_->showPopup();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-  QTest::keyClick(view, Qt::Key_Down);
-  QTest::keyClick(view, Qt::Key_Escape);
+  PressKey(view, Qt::Key_Down);
+  PressKey(view, Qt::Key_Escape);
   EXPECT_FALSE(view->isVisible());
   EXPECT_EQ(list_->currentIndex(), 1);
 }
@@ -216,10 +218,10 @@ TEST_F(InputHabitsTest, EnterPressesTheFocusedButtonAsSpaceDoes) {
   QObject::connect(plain, &QPushButton::clicked, [&] { ++plainClicks; });
   QObject::connect(dialogDefault, &QPushButton::clicked, [&] { ++defaultClicks; });
   MoveFocus(plain);
-  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) QTest::keyClick(plain, key);
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) PressKey(plain, key);
   EXPECT_EQ(plainClicks, 3);
   MoveFocus(dialogDefault);
-  QTest::keyClick(dialogDefault, Qt::Key_Return);  // once, not also as the dialog's default
+  PressKey(dialogDefault, Qt::Key_Return);  // once, not also as the dialog's default
   EXPECT_EQ(defaultClicks, 1);
   EXPECT_EQ(plainClicks, 3);
   // A tool button, as on the preview's bar, likewise.
@@ -229,14 +231,16 @@ TEST_F(InputHabitsTest, EnterPressesTheFocusedButtonAsSpaceDoes) {
   int toolClicks = 0;
   QObject::connect(tool, &QToolButton::clicked, [&] { ++toolClicks; });
   MoveFocus(tool);
-  QTest::keyClick(tool, Qt::Key_Return);
+  PressKey(tool, Qt::Key_Return);
   EXPECT_EQ(toolClicks, 1);
-  // A disabled button and a check box take nothing from Enter.
+  // A button disabled while it has the focus, and a check box, take nothing
+  // from Enter.
+  MoveFocus(plain);
   plain->setEnabled(false);
-  QTest::keyClick(plain, Qt::Key_Return);
+  PressKey(&dialog_, Qt::Key_Return);
   EXPECT_EQ(plainClicks, 3);
   MoveFocus(box_);
-  QTest::keyClick(box_, Qt::Key_Return);
+  PressKey(box_, Qt::Key_Return);
   EXPECT_FALSE(box_->isChecked());
 }
 
@@ -244,9 +248,9 @@ TEST_F(InputHabitsTest, DropDownListsIgnoreTypedKeysButFollowTheArrows) {
   IgnoreTypedKeys(list_);
   MoveFocus(list_);
   list_->setCurrentIndex(0);
-  QTest::keyClicks(list_, "v");
+  TypeKeys(list_, "v");
   EXPECT_EQ(list_->currentIndex(), 0);
-  QTest::keyClick(list_, Qt::Key_Down);
+  PressKey(list_, Qt::Key_Down);
   EXPECT_EQ(list_->currentIndex(), 1);
 }
 
@@ -254,25 +258,25 @@ TEST_F(InputHabitsTest, ALengthLimitHoldsForTypingButKeepsALongerTextSetByCode) 
   LimitTypedLength(first_, 5);
   LimitTypedLength(rate_->lineEdit(), 3);
   MoveFocus(first_);
-  QTest::keyClicks(first_, "abcdefg");
+  TypeKeys(first_, "abcdefg");
   EXPECT_EQ(first_->text(), "abcde");
   QApplication::clipboard()->setText("xy");
-  QTest::keyClick(first_, Qt::Key_V, Qt::ControlModifier);
+  PressKey(first_, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(first_->text(), "abcde");
 
   // A longer text from code stays whole; it can shrink but not grow.
   SetTextFromCode(first_, "Das Erste HD");
   EXPECT_EQ(first_->text(), "Das Erste HD");
-  QTest::keyClick(first_, Qt::Key_End);
-  QTest::keyClicks(first_, "X");
+  PressKey(first_, Qt::Key_End);
+  TypeKeys(first_, "X");
   EXPECT_EQ(first_->text(), "Das Erste HD");
-  QTest::keyClick(first_, Qt::Key_Backspace);
+  PressKey(first_, Qt::Key_Backspace);
   EXPECT_EQ(first_->text(), "Das Erste H");
 
   rate_->setCompleter(nullptr);  // typed digits stay as typed
   MoveFocus(rate_);
   rate_->lineEdit()->clear();
-  QTest::keyClicks(rate_, "27500");
+  TypeKeys(rate_, "27500");
   EXPECT_EQ(rate_->lineEdit()->text(), "275");
 }
 
@@ -303,7 +307,7 @@ TEST_F(InputHabitsTest, CheckBoxStateSetFromCodeRunsItsClickHandlerWhenItChanges
   BindClick(box_, &form, &Form::Click);
   box_->setChecked(true);  // from code
   box_->setChecked(true);  // no change, no click
-  box_->click();           // by the user
+  ClickMark(box_);         // by the user
   EXPECT_FALSE(box_->isChecked());
   EXPECT_EQ(form.senders.size(), 2u);
 

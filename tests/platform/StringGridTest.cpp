@@ -3,14 +3,15 @@
 #include "platform/StringGrid.h"
 #include "tests/support/DragLoop.h"
 #include "tests/support/TestApplication.h"
+#include "tests/support/WindowInput.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QPainter>
+#include <QTest>
 #include <QWidget>
 
 #include <memory>
@@ -49,27 +50,19 @@ TEST_F(StringGridTest, AnExceptionFromAHandlerIsShownAndTheGridGoesOn) {
   };
   grid_.OnDblClick = [](TStringGrid&) { throw std::runtime_error("double click"); };
   grid_.SetRow(3);
-  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-  QCoreApplication::sendEvent(&grid_, &down);
-  QKeyEvent up(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
-  QCoreApplication::sendEvent(&grid_, &up);
+  PressKey(&grid_, Qt::Key_Down);
   EXPECT_EQ(grid_.Row(), 4);  // the key still moved the row
   const QPoint at = grid_.viewport()->mapFrom(&grid_, grid_.CellRect(2, 6).center());
-  for (QEvent::Type type :
-       {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
-    QMouseEvent mouse(type, at, grid_.viewport()->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(grid_.viewport(), &mouse);
-  }
+  DoubleClickOn(grid_.viewport(), Qt::LeftButton, {}, at);
   EXPECT_EQ(grid_.Row(), 6);  // and the press selected
   std::vector<std::string> shown;
   for (const TShownRecord& record : app_.Shown()) {
     EXPECT_EQ(record.Kind, TShownKind::Exception);
     shown.push_back(record.Text);
   }
+  // A double click: a press, its release, the double click and its release.
   EXPECT_EQ(shown, (std::vector<std::string>{"key down", "key up", "mouse down", "mouse up",
-                                             "double click"}));
+                                             "double click", "mouse up"}));
 }
 
 TEST_F(StringGridTest, CellsLiveOnceInTheCoreGridAndTheModelReadsThem) {
@@ -143,12 +136,7 @@ TEST_F(StringGridTest, ARightClickKeepsTheSelectionAndStillReportsTheButton) {
   grid_.SetSelection({2, 4});
   const QPoint at = grid_.viewport()->mapFrom(&grid_, grid_.CellRect(3, 7).center());
   for (Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {
-    QMouseEvent press(QEvent::MouseButtonPress, at, grid_.viewport()->mapToGlobal(at), button,
-                      button, Qt::NoModifier);
-    QCoreApplication::sendEvent(grid_.viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, grid_.viewport()->mapToGlobal(at), button,
-                        Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(grid_.viewport(), &release);
+    ClickOn(grid_.viewport(), button, {}, at);
     if (button == Qt::RightButton) {
       EXPECT_EQ(grid_.Selection().Top, 2);
       EXPECT_EQ(grid_.Selection().Bottom, 4);
@@ -197,13 +185,6 @@ TEST_F(StringGridTest, OwnerDrawingPaintsEveryVisibleCellFixedOnesIncluded) {
   EXPECT_EQ(image.pixelColor(grid_.CellRect(0, 3).center()), QColor(Qt::red));
 }
 
-// Sends a mouse event as the user's hand makes it to a widget at a point.
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
-               Qt::MouseButtons held, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, modifiers);
-  QCoreApplication::sendEvent(widget, &event);
-}
-
 TEST_F(StringGridTest, ARowDraggedByItsNumberEndsOnTheRowWhereTheButtonIsReleased) {
   grid_.SetRowMoving(true);
   std::vector<std::pair<int, int>> moves;
@@ -223,14 +204,14 @@ TEST_F(StringGridTest, ARowDraggedByItsNumberEndsOnTheRowWhereTheButtonIsRelease
     const QPoint press = numbers->mapFrom(&grid_, from.center());
     const QPoint release = numbers->mapFrom(
         &grid_, QPoint(to.center().x(), to.top() + static_cast<int>(to.height() * c.depth)));
-    SendMouse(numbers, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+    PressOn(numbers, Qt::LeftButton, {}, press);
     // The hand travels over the rows between before it lets go.
     const int step = press.y() < release.y() ? 3 : -3;
     for (int y = press.y() + step; (step > 0) ? y < release.y() : y > release.y(); y += step) {
-      SendMouse(numbers, QEvent::MouseMove, QPoint(press.x(), y), Qt::NoButton, Qt::LeftButton);
+      MoveOver(numbers, QPoint(press.x(), y));
     }
-    SendMouse(numbers, QEvent::MouseMove, release, Qt::NoButton, Qt::LeftButton);
-    SendMouse(numbers, QEvent::MouseButtonRelease, release, Qt::LeftButton, Qt::NoButton);
+    MoveOver(numbers, release);
+    ReleaseOn(numbers, Qt::LeftButton, {}, release);
     const std::string label = std::to_string(c.from) + "->" + std::to_string(c.releasedOn);
     if (c.from == c.releasedOn) {
       EXPECT_TRUE(moves.empty()) << label;
@@ -244,8 +225,7 @@ TEST_F(StringGridTest, ARowDraggedByItsNumberEndsOnTheRowWhereTheButtonIsRelease
   // A click on a number without travelling moves nothing.
   moves.clear();
   const QPoint click = numbers->mapFrom(&grid_, grid_.CellRect(0, 2).center());
-  SendMouse(numbers, QEvent::MouseButtonPress, click, Qt::LeftButton, Qt::LeftButton);
-  SendMouse(numbers, QEvent::MouseButtonRelease, click, Qt::LeftButton, Qt::NoButton);
+  ClickOn(numbers, Qt::LeftButton, {}, click);
   EXPECT_TRUE(moves.empty());
 }
 
@@ -309,11 +289,11 @@ class GridDragTest : public StringGridTest {
 TEST_F(GridDragTest, APressInAutomaticModeStartsADragAndKeepsTheSelection) {
   grid_.SetSelection({4, 6});
   const QPoint at = grid_.viewport()->mapFrom(&grid_, grid_.CellRect(2, 9).center());
-  SendMouse(grid_.viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  PressOn(grid_.viewport(), Qt::LeftButton, {}, at);
   EXPECT_TRUE(started_.empty());  // dmManual: the press selects
   EXPECT_EQ(grid_.Selection().Top, 9);
   EXPECT_EQ(mouseDowns_, 1);
-  SendMouse(grid_.viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  ReleaseOn(grid_.viewport(), Qt::LeftButton, {}, at);
 
   grid_.SetSelection({4, 6});
   grid_.SetDragMode(TDragMode::dmAutomatic);
@@ -321,8 +301,7 @@ TEST_F(GridDragTest, APressInAutomaticModeStartsADragAndKeepsTheSelection) {
     const QPoint inArea =
         area->mapFrom(&grid_, grid_.CellRect(area == grid_.viewport() ? 2 : 0, 9).center());
     EndTheDragLoopOnceItRuns(area);
-    SendMouse(area, QEvent::MouseButtonPress, inArea, Qt::LeftButton, Qt::LeftButton,
-              Qt::AltModifier);
+    PressOn(area, Qt::LeftButton, Qt::AltModifier, inArea);
   }
   ASSERT_EQ(started_.size(), 2u);
   EXPECT_EQ(started_[0], &grid_);
@@ -352,10 +331,8 @@ TEST_F(GridDragTest, InAutomaticModeOnlyAPressWithAltDrags) {
     grid_.SetDragMode(TDragMode::dmAutomatic);
     const QPoint at = grid_.viewport()->mapFrom(&grid_, grid_.CellRect(2, 9).center());
     if (c.drags) EndTheDragLoopOnceItRuns(grid_.viewport());
-    SendMouse(grid_.viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton,
-              c.held);
-    SendMouse(grid_.viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton,
-              c.held);
+    PressOn(grid_.viewport(), Qt::LeftButton, c.held, at);
+    ReleaseOn(grid_.viewport(), Qt::LeftButton, c.held, at);
     EXPECT_EQ(started_.size(), c.drags ? 1u : 0u);
     EXPECT_EQ(mouseDowns_, c.drags ? 0 : 1);
     if (c.drags) {
@@ -371,8 +348,7 @@ TEST_F(GridDragTest, InAutomaticModeOnlyAPressWithAltDrags) {
 TEST_F(GridDragTest, TheGridUnderThePointerDecidesAndTheDraggedGridHearsOfTheDrop) {
   grid_.SetDragMode(TDragMode::dmAutomatic);
   EndTheDragLoopOnceItRuns(grid_.viewport());
-  SendMouse(grid_.viewport(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton,
-            Qt::LeftButton, Qt::AltModifier);
+  PressOn(grid_.viewport(), Qt::LeftButton, Qt::AltModifier, QPoint(5, 5));
   const QRect cell = other_.CellRect(3, 4);
   const QPoint in = other_.viewport()->mapFrom(&other_, cell.center());
 
@@ -419,8 +395,7 @@ TEST_F(GridDragTest, TheFixedCellsTakeDropsAtTheirOwnCells) {
   for (const auto& [c, r] : cells) {
     grid_.SetDragMode(TDragMode::dmAutomatic);
     EndTheDragLoopOnceItRuns(grid_.viewport());
-    SendMouse(grid_.viewport(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton,
-              Qt::LeftButton, Qt::AltModifier);
+    PressOn(grid_.viewport(), Qt::LeftButton, Qt::AltModifier, QPoint(5, 5));
     QWidget* header =
         c == 0 ? grid_.verticalHeader()->viewport() : grid_.horizontalHeader()->viewport();
     const QPoint in = header->mapFrom(&grid_, grid_.CellRect(c, r).center());
@@ -438,25 +413,29 @@ TEST_F(GridDragTest, TheFixedCellsTakeDropsAtTheirOwnCells) {
 
 TEST(SpeedButtonTest, GroupsKeepAtMostOneButtonDown) {
   QWidget panel;
+  auto* row = new QHBoxLayout(&panel);
   TSpeedButton tv("SpeedBtTV", &panel, 1, true);
   TSpeedButton radio("SpeedBtR", &panel, 1, true);
   TSpeedButton deu("SpeedBtDeu", &panel, 2);
   TSpeedButton eng("SpeedBtEng", &panel, 2);
   TSpeedButton plain("SpeedBtOpen", &panel);
+  for (TSpeedButton* button : {&tv, &radio, &deu, &eng, &plain}) row->addWidget(button);
+  panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
   tv.SetDown(true);
   deu.SetDown(true);
-  radio.click();
+  ClickOn(&radio);
   EXPECT_TRUE(radio.Down());
   EXPECT_FALSE(tv.Down());
   EXPECT_TRUE(deu.Down());  // other groups are left alone
-  radio.click();            // AllowAllUp: a down button comes up
+  ClickOn(&radio);          // AllowAllUp: a down button comes up
   EXPECT_FALSE(radio.Down());
-  eng.click();
+  ClickOn(&eng);
   EXPECT_TRUE(eng.Down());
   EXPECT_FALSE(deu.Down());
-  eng.click();  // without AllowAllUp one stays down
+  ClickOn(&eng);  // without AllowAllUp one stays down
   EXPECT_TRUE(eng.Down());
-  plain.click();
+  ClickOn(&plain);
   EXPECT_FALSE(plain.Down());
   EXPECT_EQ(plain.size(), QSize(25, 25));
 }

@@ -6,13 +6,13 @@
 #include "printing/Grid_drucken1.h"
 #include "printing/Grid_drucken2.h"
 #include "tests/printing/support/PrintingFixture.h"
+#include "tests/support/WindowInput.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,12 +34,12 @@ TEST_F(PrintDialogTest, OpensWithTheSelectionAsRangeAndTheListKind) {
         static_cast<QWidget*>(dialog->Label1)}) {
     EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
   }
-  dialog->Zeilen->click();
+  ClickMark(dialog->Zeilen);
   EXPECT_TRUE(dialog->Von_Zeile->isEnabled());
   EXPECT_TRUE(dialog->Bis_Zeile->isEnabled());
   EXPECT_TRUE(dialog->Label1->isEnabled());
   EXPECT_EQ(dialog->Von_Zeile->text(), "5");
-  dialog->Zeilen->click();
+  ClickMark(dialog->Zeilen);
   EXPECT_FALSE(dialog->Von_Zeile->isEnabled());
   EXPECT_EQ(dialog->Bis_Zeile->text(), "12");  // texts stay
 
@@ -73,7 +73,7 @@ TEST_F(PrintDialogTest, StartsAsDesignedWithPreviewFocusedAndItsTabOrder) {
   dialog->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
   EXPECT_EQ(QApplication::focusWidget(), dialog->Preview);
-  dialog->Zeilen->click();  // the range fields take part in the chain once enabled
+  ClickMark(dialog->Zeilen);  // the range fields take part in the chain once enabled
   QStringList chain;
   QWidget* w = dialog->Preview;
   do {
@@ -88,18 +88,18 @@ TEST_F(PrintDialogTest, StartsAsDesignedWithPreviewFocusedAndItsTabOrder) {
 
 TEST_F(PrintDialogTest, ListChoicesExcludeEachOtherAndWithNeitherNothingRuns) {
   TDruckdialog* dialog = OpenDialog();
-  dialog->Kurze_liste->click();
+  ClickMark(dialog->Kurze_liste);
   EXPECT_TRUE(dialog->Kurze_liste->isChecked());
   EXPECT_FALSE(dialog->Lange_liste->isChecked());
-  dialog->Lange_liste->click();
+  ClickMark(dialog->Lange_liste);
   EXPECT_TRUE(dialog->Lange_liste->isChecked());
   EXPECT_FALSE(dialog->Kurze_liste->isChecked());
-  dialog->Lange_liste->click();  // unchecking checks nothing else
+  ClickMark(dialog->Lange_liste);  // unchecking checks nothing else
   EXPECT_FALSE(dialog->Lange_liste->isChecked());
   EXPECT_FALSE(dialog->Kurze_liste->isChecked());
 
-  dialog->Preview->click();
-  dialog->Print->click();
+  ClickOn(dialog->Preview);
+  ClickOn(dialog->Print);
   EXPECT_EQ(Griddrucken1, nullptr);
   EXPECT_EQ(Griddrucken2, nullptr);
   EXPECT_EQ(OpenPreview(), nullptr);
@@ -110,35 +110,35 @@ TEST_F(PrintDialogTest, ListChoicesExcludeEachOtherAndWithNeitherNothingRuns) {
 
 TEST_F(PrintDialogTest, RangeFieldsTakeDigitsAndBackspaceOnly) {
   TDruckdialog* dialog = OpenDialog();
-  dialog->Zeilen->click();
+  ClickMark(dialog->Zeilen);
   QLineEdit* field = dialog->Von_Zeile;
+  ClickOn(field);
   field->clear();
-  QTest::keyClicks(field, "1a- 2.");
+  TypeKeys(field, "1a- 2.");
   EXPECT_EQ(field->text(), "12");
   QApplication::clipboard()->setText("99");
-  QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+  PressKey(field, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(field->text(), "12");
-  QTest::keyClick(field, Qt::Key_Backspace);
+  PressKey(field, Qt::Key_Backspace);
   EXPECT_EQ(field->text(), "1");
-  QTest::keyClicks(field, "2345");
+  TypeKeys(field, "2345");
   EXPECT_EQ(field->text(), "1234");  // a fifth digit does not fit
 
   // Delete as X11 delivers it, with the character 0x7F in the event.
   field->setCursorPosition(0);
-  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-    QKeyEvent key(type, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
-    QApplication::sendEvent(field, &key);
-  }
+  KeyDown(field, Qt::Key_Delete, {}, QStringLiteral("\x7f"));
+  KeyUp(field, Qt::Key_Delete, {}, QStringLiteral("\x7f"));
   EXPECT_EQ(field->text(), "234");
 
-  QTest::keyClicks(dialog->Bis_Zeile, "x7");
+  ClickOn(dialog->Bis_Zeile);
+  TypeKeys(dialog->Bis_Zeile, "x7");
   EXPECT_TRUE(dialog->Bis_Zeile->text().endsWith("7"));
   EXPECT_FALSE(dialog->Bis_Zeile->text().contains('x'));
 }
 
 TEST_F(PrintDialogTest, RangeFieldsAreCheckedWhenTheFocusLeavesThem) {
   TDruckdialog* dialog = OpenDialog();
-  dialog->Zeilen->click();
+  ClickMark(dialog->Zeilen);
   dialog->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
 
@@ -265,7 +265,7 @@ TEST_F(PrintDialogTest, TextsFollowTheLanguageEachTimeItIsShown) {
 
 TEST_F(PrintDialogTest, CancelAndTheCloseBoxCloseTheDialog) {
   TDruckdialog* dialog = OpenDialog();
-  dialog->Cancel->click();
+  ClickOn(dialog->Cancel);
   EXPECT_FALSE(dialog->isVisible());
   dialog = OpenDialog();
   dialog->close();

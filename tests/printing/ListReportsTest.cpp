@@ -13,6 +13,7 @@
 #include "programlist/ChannelColumn.h"
 #include "tests/printing/support/PrintingFixture.h"
 #include "tests/support/PdfInspection.h"
+#include "tests/support/WindowInput.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -225,7 +226,7 @@ TEST_F(ListReportTest, GridLinesFollowTheirOption) {
         EXPECT_EQ(across, 15 + 3);
         EXPECT_EQ(down, 15 + 1 + 3 * (15 + 1));
       }
-      preview->CloseButton->click();
+      ClickPreviewButton(preview, preview->CloseButton);
     }
   }
 
@@ -254,12 +255,13 @@ TEST_F(ListReportTest, EveryRunNumbersFromOne) {
     TQRPreview* preview = PreviewReport();
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(NumbersOf(preview->Pages()), oneToFive) << "preview " << run;
-    preview->CloseButton->click();
+    ClickPreviewButton(preview, preview->CloseButton);
   }
   // A preview cut short by a range still leaves the next run at 1.
   SetRange(options_, 2, 3);
   EXPECT_EQ(NumbersOf(PreviewReport()->Pages()), (QStringList{"1", "2"}));
-  OpenPreview()->CloseButton->click();
+  TQRPreview* shown = OpenPreview();
+  ClickPreviewButton(shown, shown->CloseButton);
   options_.Range = false;
   EXPECT_EQ(PrintedRows(PrintReport().value(0)),
             (QStringList{"1 Sender1", "2 Sender2", "3 Sender3", "4 Sender4", "5 Sender5"}));
@@ -270,7 +272,7 @@ TEST_F(ListReportTest, APrintClosesTheDialogAndAPreviewLeavesItOpen) {
   SetChannels(list_.Programmliste, 1, 5, "Sender");
   TDruckdialog* dialog = OpenDialog();
   dialog->Kurze_liste->setChecked(true);
-  dialog->Preview->click();
+  ClickOn(dialog->Preview);
   TQRPreview* preview = OpenPreview();
   ASSERT_NE(preview, nullptr);
   EXPECT_NE(Griddrucken2, nullptr);
@@ -278,44 +280,45 @@ TEST_F(ListReportTest, APrintClosesTheDialogAndAPreviewLeavesItOpen) {
   EXPECT_TRUE(dialog->isVisible());
   // Printing from the preview ends a run to the printer: the dialog goes,
   // but only once the preview has closed too.
-  preview->PrintButton->click();
+  ClickPreviewButton(preview, preview->PrintButton);
   EXPECT_EQ(PrintedRows(PdfPageTexts(pdf_).value(0)).size(), 5);
   EXPECT_TRUE(dialog->isVisible());
-  preview->CloseButton->click();
+  ClickPreviewButton(preview, preview->CloseButton);
   EXPECT_FALSE(dialog->isVisible());
 
   dialog = OpenDialog();
-  dialog->Preview->click();
-  OpenPreview()->CloseButton->click();
+  ClickOn(dialog->Preview);
+  TQRPreview* shown = OpenPreview();
+  ClickPreviewButton(shown, shown->CloseButton);
   EXPECT_TRUE(dialog->isVisible());
-  dialog->Print->click();
+  ClickOn(dialog->Print);
   EXPECT_FALSE(dialog->isVisible());
 
   // The dialog stays usable beside a preview: a second one opens, and Cancel
   // closes the dialog only once no preview is left.
   dialog = OpenDialog();
-  dialog->Preview->click();
+  ClickOn(dialog->Preview);
   TGriddrucken1* firstReport = Griddrucken1;
   // The window manager may have made the first preview the active window by
   // the time the dialog is clicked again: the second still belongs to the
   // dialog, not to the first preview, and outlives it.
   QApplication::setActiveWindow(OpenPreview());
-  dialog->Preview->click();
+  ClickOn(dialog->Preview);
   EXPECT_NE(Griddrucken1, firstReport);
   QList<TQRPreview*> previews = dialog->findChildren<TQRPreview*>();
   ASSERT_EQ(previews.size(), 2);
-  dialog->Cancel->click();
+  ClickOn(dialog->Cancel);
   EXPECT_TRUE(dialog->isVisible());
-  previews[0]->CloseButton->click();
+  ClickPreviewButton(previews[0], previews[0]->CloseButton);
   EXPECT_TRUE(dialog->isVisible());
-  previews[1]->CloseButton->click();
+  ClickPreviewButton(previews[1], previews[1]->CloseButton);
   EXPECT_FALSE(dialog->isVisible());
 
   // With no printer and the PDF route declined nothing ran: the dialog stays.
   SetPrinterStandIn(TPrinterStandIn{false, QString()});
   dialog = OpenDialog();
   app_.QueueAnswer(IDCANCEL);
-  dialog->Print->click();
+  ClickOn(dialog->Print);
   EXPECT_TRUE(dialog->isVisible());
 }
 
@@ -391,10 +394,10 @@ TEST_F(ListReportTest, AReportOfCellsLongerThanTheirColumnsLoadsBack) {
     ASSERT_GT(pages, 1);
     const QString saved = dir_.filePath(kind == TListKind::Complete ? "complete" : "short");
     app_.QueueFileName(saved);
-    preview->SaveReport->click();
+    ClickPreviewButton(preview, preview->SaveReport);
     ASSERT_TRUE(QFile::exists(saved + ".qvr"));
     app_.QueueFileName(saved + ".qvr");
-    preview->LoadReport->click();
+    ClickPreviewButton(preview, preview->LoadReport);
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(preview->Pages().PageCount(), pages);
     preview->close();

@@ -9,14 +9,18 @@
 #include "platform/StringGrid.h"
 #include "programlist/ChannelColumn.h"
 #include "tests/support/EventWait.h"
+#include "tests/support/WindowInput.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMenu>
 #include <QTest>
 
@@ -69,8 +73,29 @@ void EditorFixture::Trigger(const QString& name) {
 void EditorFixture::Click(TEditForm* window, const QString& name) {
   auto* button = window->findChild<TSpeedButton*>(name);
   ASSERT_NE(button, nullptr) << name.toStdString();
-  button->click();
+  ClickOn(button);
   ProcessEvents();
+}
+
+void EditorFixture::ChooseFromContextMenu(TStringGrid* grid, int row, QAction* item) {
+  QWidget* rows = grid->viewport();
+  ClickOn(rows, Qt::RightButton, {}, rows->mapFrom(grid, grid->CellRect(2, row).center()));
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr) << "no menu opened on row " << row;
+  ASSERT_TRUE(menu->actions().contains(item)) << item->objectName().toStdString();
+  ClickOn(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+  ProcessEvents();
+}
+
+std::pair<QWidget*, QPoint> EditorFixture::HeaderCell(TStringGrid* grid, int col) {
+  if (col == 0) {
+    QWidget* corner = grid->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    EXPECT_NE(corner, nullptr);
+    return {corner, corner != nullptr ? corner->rect().center() : QPoint()};
+  }
+  grid->scrollTo(grid->model()->index(0, col - 1));
+  QWidget* header = grid->horizontalHeader()->viewport();
+  return {header, header->mapFrom(grid, grid->CellRect(col, 0).center())};
 }
 
 TEditForm* EditorFixture::NewList() {

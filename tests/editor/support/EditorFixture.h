@@ -12,13 +12,17 @@
 #include "tests/support/TestApplication.h"
 
 #include <gtest/gtest.h>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+class QAction;
+class QWidget;
 class TEditForm;
 class TStringGrid;
 
@@ -35,8 +39,16 @@ class EditorFixture : public testing::Test {
 
   // Triggers the main menu item named name (as the user's click would).
   void Trigger(const QString& name);
-  // Clicks the tool button named name of a list window.
+  // Clicks the tool button named name of a list window, with the mouse
+  // through the main window, where the button is shown.
   void Click(TEditForm* window, const QString& name);
+  // Right-clicks row of a list window's grid and chooses item from the
+  // context menu that opens, with the mouse through the main window.
+  void ChooseFromContextMenu(TStringGrid* grid, int row, QAction* item);
+  // The header cell of column col of a grid, scrolled into view: the widget
+  // that shows it (the header view, or for column 0 the corner above the
+  // row numbers) and its middle there.
+  static std::pair<QWidget*, QPoint> HeaderCell(TStringGrid* grid, int col);
   // New list via the menu; returns the new window.
   TEditForm* NewList();
   // Opens path via File/Open with the dialog answered; returns the new window.

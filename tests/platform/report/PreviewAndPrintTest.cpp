@@ -10,6 +10,7 @@
 #include "platform/report/ReportTexts.h"
 #include "tests/support/PdfInspection.h"
 #include "tests/support/TestApplication.h"
+#include "tests/support/WindowInput.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -120,7 +121,7 @@ TEST_F(PreviewAndPrintTest, PreviewShowsThePagesAndReportsOnlyItsClosing) {
   for (Step step :
        {Step{preview->NextPage, 2}, Step{preview->LastPage, 3}, Step{preview->NextPage, 3},
         Step{preview->PreviousPage, 2}, Step{preview->FirstPage, 1}}) {
-    step.button->click();
+    ClickOn(step.button);
     EXPECT_EQ(preview->CurrentPage(), step.page) << step.button->objectName().toStdString();
     EXPECT_EQ(preview->PageNumber->value(), step.page);
   }
@@ -129,7 +130,7 @@ TEST_F(PreviewAndPrintTest, PreviewShowsThePagesAndReportsOnlyItsClosing) {
   EXPECT_EQ(preview->CurrentPage(), 3);
   EXPECT_FALSE(preview->NextPage->isEnabled());
 
-  preview->CloseButton->click();
+  ClickOn(preview->CloseButton);
   EXPECT_FALSE(preview->isVisible());
   EXPECT_EQ(afterPreviews_, 1);
   EXPECT_EQ(afterPrints_, 0);
@@ -143,10 +144,10 @@ TEST_F(PreviewAndPrintTest, ZoomFitsTheWindowOrTakesFixedSteps) {
   preview->resize(900, 700);
   preview->ZoomBox->setCurrentIndex(preview->ZoomBox->findText("100 %"));
   EXPECT_DOUBLE_EQ(preview->Zoom(), 1.0);
-  preview->ZoomIn->click();
+  ClickOn(preview->ZoomIn);
   EXPECT_EQ(preview->ZoomBox->currentText(), "125 %");
-  preview->ZoomOut->click();
-  preview->ZoomOut->click();
+  ClickOn(preview->ZoomOut);
+  ClickOn(preview->ZoomOut);
   EXPECT_EQ(preview->ZoomBox->currentText(), "75 %");
 
   preview->ZoomBox->setCurrentIndex(0);  // whole page: it fits both ways
@@ -156,7 +157,7 @@ TEST_F(PreviewAndPrintTest, ZoomFitsTheWindowOrTakesFixedSteps) {
   EXPECT_LT(whole, width);
   preview->resize(1200, 700);
   EXPECT_GT(preview->Zoom(), width);  // follows the window
-  preview->ZoomIn->click();
+  ClickOn(preview->ZoomIn);
   EXPECT_GT(preview->Zoom(), width);
 }
 
@@ -164,7 +165,7 @@ TEST_F(PreviewAndPrintTest, PrintFromThePreviewRunsTheReportAgainWithAllItsEvent
   TQRPreview* preview = OpenPreview();
   ASSERT_NE(preview, nullptr);
   EXPECT_EQ(starts_, 1);
-  preview->PrintButton->click();
+  ClickOn(preview->PrintButton);
   EXPECT_EQ(starts_, 2);
   EXPECT_EQ(afterPrints_, 1);
   EXPECT_EQ(afterPreviews_, 0);
@@ -180,12 +181,12 @@ TEST_F(PreviewAndPrintTest, SavedReportsAndPdfsComeFromThePreparedPages) {
   ASSERT_NE(preview, nullptr);
   const QString saved = dir_.filePath("list");
   app_.QueueFileName(saved);
-  preview->SaveReport->click();
+  ClickOn(preview->SaveReport);
   ASSERT_TRUE(QFile::exists(saved + ".qvr"));
 
   const QString pdf = dir_.filePath("list");
   app_.QueueFileName(pdf);
-  preview->SavePdf->click();
+  ClickOn(preview->SavePdf);
   EXPECT_EQ(PdfPageCount(pdf + ".pdf"), 3);
   EXPECT_EQ(starts_, 1);  // no run for either
   EXPECT_EQ(afterPrints_, 0);
@@ -197,7 +198,7 @@ TEST_F(PreviewAndPrintTest, SavedReportsAndPdfsComeFromThePreparedPages) {
   file.write("QVREPORT and then nothing sound");
   file.close();
   app_.QueueFileName(bad);
-  preview->LoadReport->click();
+  ClickOn(preview->LoadReport);
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].Text, ReportMessage(1, TReportMessage::NotAReport));
   EXPECT_EQ(Boxes()[0].Flags, MB_OK | MB_ICONSTOP);
@@ -206,10 +207,10 @@ TEST_F(PreviewAndPrintTest, SavedReportsAndPdfsComeFromThePreparedPages) {
   // A saved report loads back; printing it prints it as it is.
   rows_ = 10;
   app_.QueueFileName(saved + ".qvr");
-  preview->LoadReport->click();
+  ClickOn(preview->LoadReport);
   EXPECT_EQ(preview->Pages().PageCount(), 3);
   EXPECT_EQ(preview->CurrentPage(), 1);
-  preview->PrintButton->click();
+  ClickOn(preview->PrintButton);
   EXPECT_EQ(starts_, 1);
   EXPECT_EQ(PdfPageCount(pdf_), 3);
 }
@@ -227,7 +228,7 @@ TEST_F(PreviewAndPrintTest, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
     SCOPED_TRACE(path.toStdString());
     app_.ClearRecords();
     app_.QueueFileName(path);
-    preview->LoadReport->click();
+    ClickOn(preview->LoadReport);
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].Text, ReportMessage(1, TReportMessage::NotAReport));
     EXPECT_EQ(Boxes()[0].Flags, MB_OK | MB_ICONSTOP);
@@ -264,7 +265,7 @@ TEST_F(PreviewAndPrintTest, AfterEveryDialogItOpenedThePreviewIsInFrontWithTheFo
     if (c.button != preview->PrinterSetup && c.button != preview->PrintButton) {
       app_.QueueFileName(c.fileName);
     }
-    c.button->click();
+    ClickOn(c.button);
     EXPECT_TRUE(QTest::qWaitForWindowActive(preview)) << name;
     EXPECT_EQ(QApplication::activeWindow(), preview) << name;
     EXPECT_EQ(app_.PendingAnswers(), 0u) << name;
@@ -324,7 +325,7 @@ TEST_F(PreviewAndPrintTest, CancelInTheProgressWindowStopsTheRowsAndStillEndsThe
       if (auto* progress = qobject_cast<TQRProgressWindow*>(window);
           progress && progress->isVisible()) {
         sawProgress = true;
-        progress->CancelButton->click();
+        ClickOn(progress->CancelButton);
       }
     }
   });

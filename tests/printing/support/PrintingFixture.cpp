@@ -6,12 +6,16 @@
 #include "printing/Grid_drucken1.h"
 #include "printing/Grid_drucken2.h"
 #include "tests/support/PdfInspection.h"
+#include "tests/support/WindowInput.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -92,9 +96,20 @@ void PrintingFixture::SetChannels(TStringGrid& grid, int first, int last,
   for (int row = first; row <= last; ++row) SetChannel(grid, row, prefix + std::to_string(row));
 }
 
+void PrintingFixture::ClickPreviewButton(TQRPreview* preview, QToolButton* button) {
+  if (!button->isVisible()) {
+    auto* bar = preview->findChild<QToolBar*>("ToolBar");
+    ASSERT_NE(bar, nullptr);
+    preview->resize(bar->sizeHint().width() + 40, preview->height());
+    ASSERT_TRUE(QTest::qWaitFor([button] { return button->isVisible(); }))
+        << button->objectName().toStdString() << " stays in the bar's extension";
+  }
+  ClickOn(button);
+}
+
 QStringList PrintingFixture::PrintedPages() {
   QFile::remove(pdf_);
-  Druckdialog->Print->click();
+  ClickOn(Druckdialog->Print);
   return PdfPageTexts(pdf_);
 }
 

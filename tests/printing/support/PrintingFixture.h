@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+class QToolButton;
 class TDruckdialog;
 class TQRPreview;
 
@@ -88,6 +89,11 @@ class PrintingFixture : public testing::Test {
   static void SetChannel(TStringGrid& grid, int row, const std::string& name);
   // Channels "<prefix><row>" in every row of first to last.
   static void SetChannels(TStringGrid& grid, int first, int last, const std::string& prefix);
+
+  // Clicks a button of a preview window's tool bar. A window too narrow for
+  // the whole bar (on a small screen) hides the last buttons in the bar's
+  // extension menu: it is widened first, as its user would.
+  static void ClickPreviewButton(TQRPreview* preview, QToolButton* button);
 
   // Presses Print in the dialog and gives the printed pages' texts.
   QStringList PrintedPages();
