@@ -97,6 +97,17 @@ void TEditForm::showEvent(QShowEvent* event) {
   VisibleGrid()->setFocus(Qt::OtherFocusReason);
 }
 
+bool TEditForm::eventFilter(QObject* watched, QEvent* event) {
+  // The buttons work on the active window, as the menu does; the window the
+  // user clicks into must be that window by then, as any other click into it
+  // makes it.
+  if (event->type() == QEvent::MouseButtonPress && mdiArea() != nullptr &&
+      mdiArea()->activeSubWindow() != this) {
+    mdiArea()->setActiveSubWindow(this);
+  }
+  return QMdiSubWindow::eventFilter(watched, event);
+}
+
 TEditForm::~TEditForm() = default;
 
 void TEditForm::CreateToolButtons() {
@@ -107,6 +118,7 @@ void TEditForm::CreateToolButtons() {
                          void (TEditForm::*handler)(QObject*), int group = 0,
                          bool allowAllUp = false) {
     button = new TSpeedButton(name, Panel1, group, allowAllUp);
+    button->installEventFilter(this);
     button->setIcon(ToolIcon(name));
     row->addWidget(button);
     Bind(button, &QToolButton::clicked, this, handler);

@@ -138,6 +138,9 @@ class TEditForm : public QMdiSubWindow, public TPrintedList {
   void contextMenuEvent(QContextMenuEvent* event) override;
   // Shown for the first time: its grid takes the keys.
   void showEvent(QShowEvent* event) override;
+  // A press on a tool button of a window behind makes that window the
+  // active one first (the buttons take no focus, which would).
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateToolButtons();

@@ -158,6 +158,24 @@ TEST_F(FileCommandTest, SaveAsWorksOnTheActiveWindowAndKeepsTheNameAfterARefusal
   EXPECT_EQ(first->ListFileName, PathOf("leer.txt"));
 }
 
+TEST_F(FileCommandTest, AToolButtonClickedInAWindowBehindWorksOnThatWindow) {
+  TEditForm* first = NewList();
+  TEditForm* second = NewList();
+  SetChannel(second->Programmliste, 1, "Das Erste");
+  Trigger("Tile1");
+  FrameForm->MDIClient->setActiveSubWindow(first);
+  ProcessEvents();
+  ASSERT_EQ(FrameForm->MDIClient->activeSubWindow(), first);
+  // Side by side, the second window's buttons lie under the mouse: a click
+  // there is a click into that window, which makes it the active one.
+  app_.QueueFileName(PathOf("zweite.txt"));
+  Click(second, "SpeedBtSave");
+  EXPECT_EQ(FrameForm->MDIClient->activeSubWindow(), second);
+  EXPECT_EQ(second->ListFileName, PathOf("zweite.txt"));
+  EXPECT_TRUE(first->ListFileName.isEmpty());
+  EXPECT_TRUE(QFile::exists(PathOf("zweite.txt")));
+}
+
 TEST_F(FileCommandTest, MoreThan999FavouritesAreRefusedWithMessage11) {
   TEditForm* window = NewList();
   for (int row = 1; row <= 1000; ++row) SetChannel(window->R_Programmliste, row, "R");
