@@ -1,5 +1,6 @@
 // Test main for everything that needs a QApplication: GoogleTest inside one
-// offscreen application object, as the editor runs inside one.
+// application object, as the editor runs inside one; offscreen unless the
+// test's environment names another platform.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QTemporaryDir>
