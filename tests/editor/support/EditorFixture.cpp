@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 
 void EditorFixture::SetUp() {
@@ -56,7 +57,12 @@ void EditorFixture::ProcessEvents() {
 }
 
 bool EditorFixture::FrameMaximised() {
-  return ProcessEventsUntil([] { return FrameForm->isMaximized(); });
+  // The state is the one asked for at once; the window manager's grant is
+  // the window covering the screen's free area.
+  return ProcessEventsUntil([] {
+    return FrameForm->isMaximized() &&
+           FrameForm->frameGeometry() == FrameForm->screen()->availableGeometry();
+  });
 }
 
 void EditorFixture::Trigger(const QString& name) {
