@@ -1,8 +1,12 @@
 #include "platform/InputBlock.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QShortcut>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,12 +53,24 @@ void TInputBlock::Allow(QWidget* window) {
   allowed_ = window;
 }
 
+bool TInputBlock::Inside(const QObject* object) const {
+  const auto* widget = qobject_cast<const QWidget*>(object);
+  return allowed_ != nullptr && widget != nullptr &&
+         (widget == allowed_ || allowed_->isAncestorOf(widget));
+}
+
 bool TInputBlock::Allowed(QObject* receiver) const {
-  if (auto* widget = qobject_cast<QWidget*>(receiver)) {
-    return allowed_ != nullptr && (widget == allowed_ || allowed_->isAncestorOf(widget));
+  if (receiver->isWidgetType()) return Inside(receiver);
+  // A shortcut is judged by the widgets it belongs to: the allowed window's
+  // own (its Escape, say) fire, the main window's menu items do not.
+  if (const auto* shortcut = qobject_cast<QShortcut*>(receiver)) return Inside(shortcut->parent());
+  if (const auto* action = qobject_cast<QAction*>(receiver)) {
+    const QObjectList owners = action->associatedObjects();
+    return !owners.isEmpty() &&
+           std::all_of(owners.begin(), owners.end(), [this](QObject* o) { return Inside(o); });
   }
   // A window of the window system hands its input on to its widgets, which
-  // are judged then; shortcuts go to actions, which are never allowed.
+  // are judged then.
   return receiver->isWindowType();
 }
 

@@ -23,13 +23,15 @@ class TInputBlock : public QObject {
   TInputBlock(const TInputBlock&) = delete;
   TInputBlock& operator=(const TInputBlock&) = delete;
 
-  // Lets window and its children take input and close.
+  // Lets window and its children take input, their shortcuts included, and
+  // close.
   void Allow(QWidget* window);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool Inside(const QObject* object) const;
   bool Allowed(QObject* receiver) const;
 
   QPointer<QWidget> allowed_;

@@ -14,6 +14,7 @@
 #include "programlist/ProgramListWriter.h"
 #include "platform/files/RegularFile.h"
 #include "tests/editor/support/EditorFixture.h"
+#include "tests/support/ActiveWindow.h"
 #include "tests/support/WindowInput.h"
 
 #include "ReceiverSimulator.h"
@@ -364,42 +365,58 @@ TEST_F(TransferTest, AReceivedListIsEmptyOrUnreadableNeverBoth) {
   }
 }
 
-// A received list long enough to be stopped while it is read: stopping it
-// keeps the list in the window as it was, unmarked.
+// A received list long enough to be stopped while it is read: stopping it,
+// by the Cancel button or by Escape through the dialog's window, keeps the
+// list in the window as it was, unmarked.
 TEST_F(TransferTest, StoppingTheReadOfADownloadKeepsTheOldRows) {
-  TEditForm* window = WindowWithAList();
-  const Lines before = Cells(window);
   Lines received;
   for (size_t bytes = 0; bytes <= 2 * files::kReadBlockBytes;) {
     received.push_back(kReceiverList[received.size() % 2]);
     bytes += received.back().size() + 2;
   }
+  const struct {
+    bool escape;
+    int language;
+  } cases[] = {{false, 1}, {true, 1}, {true, 2}};
   SetReadProgressDelay(0);
-  int shown = 0;
-  QTimer watcher;
-  QObject::connect(&watcher, &QTimer::timeout, [&] {
-    auto* dialog = FrameForm->findChild<QProgressDialog*>("ReadProgress");
-    if (dialog == nullptr || !dialog->isVisible()) return;
-    watcher.stop();
-    ++shown;
-    // The user's Ctrl+E and close box reach nothing meanwhile.
-    QTest::keyClick(window->Programmliste, Qt::Key_E, Qt::ControlModifier);
-    EXPECT_FALSE(window->close());
-    auto* cancel = dialog->findChild<QPushButton*>();
-    ASSERT_NE(cancel, nullptr);
-    QTest::mouseClick(cancel, Qt::LeftButton);
-  });
-  watcher.start(0);
-  AnswerDownload(received);
-  Download();
-  FinishScript();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.escape ? "Escape" : "Cancel") + " in language " +
+                 std::to_string(c.language));
+    FrameForm->Language = c.language;
+    app_.ClearRecords();
+    TEditForm* window = WindowWithAList();
+    const Lines before = Cells(window);
+    int shown = 0;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+      auto* dialog = FrameForm->findChild<QProgressDialog*>("ReadProgress");
+      if (dialog == nullptr || !dialog->isVisible()) return;
+      watcher.stop();
+      ++shown;
+      // The user's Ctrl+E and close box reach nothing meanwhile.
+      QTest::keyClick(window->Programmliste, Qt::Key_E, Qt::ControlModifier);
+      EXPECT_FALSE(window->close());
+      if (c.escape) {
+        ASSERT_TRUE(WaitUntilActive(*dialog));
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+        return;
+      }
+      auto* cancel = dialog->findChild<QPushButton*>();
+      ASSERT_NE(cancel, nullptr);
+      QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    watcher.start(0);
+    AnswerDownload(received);
+    Download();
+    FinishScript();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Cells(window), before);
+    EXPECT_EQ(window->Tag, 0);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_TRUE(WorkingFiles().isEmpty());
+    EXPECT_TRUE(FrameForm->menuBar()->isEnabled());
+  }
   SetReadProgressDelay(500);
-  EXPECT_EQ(shown, 1);
-  EXPECT_EQ(Cells(window), before);
-  EXPECT_EQ(window->Tag, 0);
-  EXPECT_TRUE(Boxes().empty());
-  EXPECT_TRUE(WorkingFiles().isEmpty());
-  EXPECT_TRUE(FrameForm->menuBar()->isEnabled());
 }
 
 TEST_F(TransferTest, AnUploadTheReceiverDidNotWhollyTakeSaysHowManyAndKeepsTheTotals) {

@@ -8,6 +8,7 @@
 #include "programlist/ProgramListReader.h"
 #include "platform/files/RegularFile.h"
 #include "tests/editor/support/EditorFixture.h"
+#include "tests/support/ActiveWindow.h"
 #include "tests/support/ReadOnlyFolder.h"
 
 #include <sys/stat.h>
@@ -330,11 +331,14 @@ class ReadStop : public ListFileTest {
     return done;
   }
 
-  // The read's two ways out, as the user takes them.
+  // The read's two ways out, as the user takes them. Escape is pressed in
+  // the dialog's window as the window system delivers it, so that the
+  // application's shortcuts see it first.
   enum class Way { CancelButton, Escape };
   static void Stop(QProgressDialog& dialog, Way way) {
     if (way == Way::Escape) {
-      QTest::keyClick(&dialog, Qt::Key_Escape);
+      ASSERT_TRUE(WaitUntilActive(dialog));
+      QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
       return;
     }
     auto* cancel = dialog.findChild<QPushButton*>();

@@ -1,5 +1,6 @@
-// QtTestMain: GoogleTest inside one offscreen application object, as the
-// editor runs inside one.
+// QtTestMain: GoogleTest inside one application object, as the editor runs
+// inside one; offscreen unless the test's environment names another
+// platform.
 //
 // Every Qt test program runs its tests through RunQtTests. The shared test
 // main (QtTestMain.cpp) does so with a plain QApplication; a test program

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 
 void EditorFixture::SetUp() {
@@ -60,7 +61,12 @@ void EditorFixture::ProcessEvents() {
 }
 
 bool EditorFixture::FrameMaximised() {
-  return ProcessEventsUntil([] { return FrameForm->isMaximized(); });
+  // The state is the one asked for at once; the window manager's grant is
+  // the window covering the screen's free area.
+  return ProcessEventsUntil([] {
+    return FrameForm->isMaximized() &&
+           FrameForm->frameGeometry() == FrameForm->screen()->availableGeometry();
+  });
 }
 
 void EditorFixture::Trigger(const QString& name) {
