@@ -25,7 +25,7 @@ bool FileExists(const std::string& path) {
 
 ScratchFolder::ScratchFolder() {
   std::string pattern =
-      (std::filesystem::temp_directory_path() / "programlist-test-XXXXXX").string();
+      (std::filesystem::temp_directory_path() / "quorvandel-test-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create scratch folder");
   path_ = pattern;
 }

@@ -8,20 +8,13 @@
 #include <string>
 #include <vector>
 
-// A private folder for one test, removed with everything in it.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& Path() const { return path_; }
-  // Path of `name` inside the folder.
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
+#include "tests/support/ScratchFolder.h"
 
- private:
-  std::string path_;
-};
+// A private folder for one test, removed with everything in it.
+using TempDir = testsupport::ScratchFolder;
+using testsupport::FileExists;
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
 
 // Another user to run a tool as; only a test running as root can.
 struct ToolUser {
@@ -61,12 +54,6 @@ class ToolProcess {
   std::string errPath_;
 };
 
-// Reads a whole file; empty when it cannot be read.
-std::string ReadFileBytes(const std::string& path);
-// Writes `bytes` into a new file at `path`.
-void WriteFileBytes(const std::string& path, const std::string& bytes);
-// Whether `path` exists.
-bool FileExists(const std::string& path);
 // Waits until the file at `path` holds exactly `bytes`; false when it did not
 // within `timeoutMs`.
 bool WaitForFileBytes(const std::string& path, const std::string& bytes, int timeoutMs);
