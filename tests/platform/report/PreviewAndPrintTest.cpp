@@ -130,8 +130,10 @@ TEST_F(PreviewAndPrintTest, PreviewShowsThePagesAndReportsOnlyItsClosing) {
   EXPECT_EQ(preview->CurrentPage(), 3);
   EXPECT_FALSE(preview->NextPage->isEnabled());
 
+  // Closing may also free the window.
+  const QPointer<TQRPreview> shown(preview);
   ClickOn(preview->CloseButton);
-  EXPECT_FALSE(preview->isVisible());
+  EXPECT_TRUE(shown.isNull() || !shown->isVisible());
   EXPECT_EQ(afterPreviews_, 1);
   EXPECT_EQ(afterPrints_, 0);
 }
