@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,7 +44,15 @@ class ToolFixture : public ::testing::Test {
   std::unique_ptr<ToolProcess> StartAs(const ToolUser& user,
                                        const std::vector<std::string>& arguments) {
     EXPECT_EQ(chown(receiver.DevicePath().c_str(), user.uid, static_cast<gid_t>(-1)), 0);
-    return std::make_unique<ToolProcess>(executable_, arguments,
+    // The build may lie where only its owner can reach it (a checkout in
+    // root's home): the user runs a copy in the test's folder.
+    const std::string copy = dir.File(std::filesystem::path(executable_).filename().string());
+    if (!FileExists(copy)) {
+      std::error_code failed;
+      std::filesystem::copy_file(executable_, copy, failed);
+      EXPECT_FALSE(failed) << failed.message();
+    }
+    return std::make_unique<ToolProcess>(copy, arguments,
                                          std::map<int, std::string>{{1, receiver.DevicePath()}},
                                          dir.Path(), user);
   }
