@@ -7,10 +7,10 @@
 #include "platform/StringGrid.h"
 #include "platform/Win1252.h"
 #include "platform/files/FileErrors.h"
+#include "platform/files/RegularFile.h"
 #include "programlist/MessageCatalogue.h"
 #include "programlist/ProgramListReader.h"
 #include "programlist/ProgramListWriter.h"
-#include "platform/files/RegularFile.h"
 #include "programlist/UnwritableReasonText.h"
 
 #include <QCoreApplication>

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "programlist/ChannelColumn.h"
-#include "programlist/RecordParser.h"
 #include "platform/files/RegularFile.h"
 #include "platform/files/SpareBuffers.h"
+#include "programlist/ChannelColumn.h"
+#include "programlist/RecordParser.h"
 #include "programlist/TextLines.h"
 #include "programlist/ValueTables.h"
 

@@ -2,12 +2,12 @@
 
 #include "platform/Application.h"
 #include "platform/EventBinding.h"
+#include "platform/files/RegularFile.h"
 #include "platform/report/PageRenderer.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/QuickRep.h"
 #include "platform/report/ReportPrinter.h"
 #include "platform/report/ReportTexts.h"
-#include "platform/files/RegularFile.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

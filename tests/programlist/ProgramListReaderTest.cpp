@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ChannelGridFixture.h"
-#include "programlist/RecordParser.h"
 #include "platform/files/RegularFile.h"
+#include "programlist/RecordParser.h"
 
 namespace programlist {
 namespace {

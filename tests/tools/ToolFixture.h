@@ -52,9 +52,8 @@ class ToolFixture : public ::testing::Test {
       std::filesystem::copy_file(executable_, copy, failed);
       EXPECT_FALSE(failed) << failed.message();
     }
-    return std::make_unique<ToolProcess>(copy, arguments,
-                                         std::map<int, std::string>{{1, receiver.DevicePath()}},
-                                         dir.Path(), user);
+    return std::make_unique<ToolProcess>(
+        copy, arguments, std::map<int, std::string>{{1, receiver.DevicePath()}}, dir.Path(), user);
   }
 
   // Runs the tool to its end with nobody scripting the receiver.

@@ -19,8 +19,8 @@
 #include <string>
 #include <thread>
 
-#include "tests/support/ReadOnlyFolder.h"
 #include "platform/files/FileErrors.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/OtherUser.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -65,7 +65,8 @@ TEST_F(FileReplaceTest, PiecesReplaceTheFileOnlyWhenCommitted) {
       EXPECT_EQ(folder_.EntryCount(), 2);
       if (commit) replacement.Commit();
     }
-    EXPECT_EQ(testsupport::ReadFileBytes(path_), commit ? "one\r\ntwo\r\n" : "the list saved before\r\n");
+    EXPECT_EQ(testsupport::ReadFileBytes(path_),
+              commit ? "one\r\ntwo\r\n" : "the list saved before\r\n");
     EXPECT_EQ(folder_.EntryCount(), 1);
   }
 }

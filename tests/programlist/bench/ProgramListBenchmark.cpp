@@ -32,10 +32,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/RegularFile.h"
 #include "programlist/ChannelColumn.h"
 #include "programlist/ProgramListReader.h"
 #include "programlist/ProgramListWriter.h"
-#include "platform/files/RegularFile.h"
 #include "programlist/TextLines.h"
 #include "programlist/ValueTables.h"
 #include "tests/support/InterleavedRatio.h"
